@@ -1,0 +1,97 @@
+#include "app/messagebox.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+MessageBox* MessageBox::show(QWidget* stage, const QString& text, const QStringList& buttons,
+                             Answer answer) {
+    auto* box = new MessageBox(stage, text, buttons.isEmpty() ? QStringList{QStringLiteral("OK")}
+                                                              : buttons,
+                               std::move(answer));
+    box->QWidget::show();
+    box->raise();
+    return box;
+}
+
+MessageBox::MessageBox(QWidget* stage, const QString& text, const QStringList& buttons,
+                       Answer answer)
+    : QWidget(stage), answer_(std::move(answer)) {
+    setObjectName(QStringLiteral("messagebox"));
+    // Blur by shrinking and growing back: cheap, and smooth enough for a backdrop.
+    const QImage shot = stage->grab().toImage();
+    if (!shot.isNull()) {
+        const QSize small(qMax(1, shot.width() / 10), qMax(1, shot.height() / 10));
+        backdrop_ = shot.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    card_ = new QWidget(this);
+    card_->setObjectName(QStringLiteral("messagecard"));
+    card_->setAttribute(Qt::WA_StyledBackground);
+    label_ = new QLabel(text, card_);
+    label_->setObjectName(QStringLiteral("messagetext"));
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextFormat(Qt::PlainText);
+    for (const QString& caption : buttons) {
+        auto* button = new QPushButton(caption, card_);
+        button->setObjectName(QStringLiteral("messagebutton"));
+        button->setProperty("look", "primary");
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, caption] {
+            hide();
+            deleteLater();
+            if (answer_) {
+                answer_(caption);
+            }
+        });
+        buttons_.append(button);
+    }
+    setGeometry(stage->rect());
+    layoutCard();
+}
+
+QString MessageBox::text() const {
+    return label_->text();
+}
+
+void MessageBox::resizeEvent(QResizeEvent*) {
+    layoutCard();
+}
+
+void MessageBox::layoutCard() {
+    const double sx = width() / 800.0;
+    const double sy = height() / 480.0;
+    QFont f = font();
+    f.setPixelSize(qMax(10, qRound(20 * sy)));
+    label_->setFont(f);
+    const int cardW = qRound(520 * sx);
+    const int pad = qRound(24 * sx);
+    label_->setFixedWidth(cardW - 2 * pad);
+    label_->adjustSize();
+    const int textH = label_->heightForWidth(cardW - 2 * pad);
+    const int buttonH = qRound(48 * sy);
+    const int cardH = pad + textH + qRound(24 * sy) + buttonH + pad;
+    card_->setGeometry((width() - cardW) / 2, (height() - cardH) / 2, cardW, cardH);
+    label_->setGeometry(pad, pad, cardW - 2 * pad, textH);
+    const int buttonW = qRound(140 * sx);
+    const int gap = qRound(16 * sx);
+    const int rowW = int(buttons_.size()) * buttonW + (int(buttons_.size()) - 1) * gap;
+    int x = (cardW - rowW) / 2;
+    QFont bf = font();
+    bf.setPixelSize(qMax(10, qRound(20 * sy)));
+    bf.setBold(true);
+    for (QWidget* b : buttons_) {
+        b->setFont(bf);
+        b->setGeometry(x, cardH - pad - buttonH, buttonW, buttonH);
+        x += buttonW + gap;
+    }
+}
+
+void MessageBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!backdrop_.isNull()) {
+        p.drawImage(rect(), backdrop_);
+    }
+    p.fillRect(rect(), QColor(0, 20, 50, 90));
+}

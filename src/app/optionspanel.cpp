@@ -1,0 +1,19 @@
+#include "app/optionspanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/controls.h"
+#include "app/designarea.h"
+
+OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("options_mc"));
+    setProperty("look", "sheet");
+    setAttribute(Qt::WA_StyledBackground);
+    DesignArea::place(this, QRect(0, 392, DesignArea::kWidth, 88));
+    controls::label(this, QStringLiteral("optionstitle"), QStringLiteral("Opções"),
+                    QRect(32, 24, 300, 40), 22);
+    botao = controls::button(this, QStringLiteral("botao"), QStringLiteral("Sair do aplicativo"),
+                             QRect(520, 16, 248, 56), "danger", 20);
+    hide();
+}

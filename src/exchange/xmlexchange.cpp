@@ -1,0 +1,172 @@
+#include "exchange/xmlexchange.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QXmlStreamWriter>
+
+namespace exchange {
+
+QByteArray writeBody(BodyStyle style, const Values& values) {
+    QByteArray body;
+    QXmlStreamWriter writer(&body);
+    if (style == BodyStyle::Root) {
+        writer.writeStartDocument();
+    }
+    writer.writeStartElement(style == BodyStyle::Root ? QStringLiteral("root")
+                                                      : QStringLiteral("geral"));
+    for (const auto& [name, value] : values) {
+        writer.writeTextElement(name, value);
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return body;
+}
+
+QUrl serverUrl(const QString& host, const QString& path, const QUrlQuery& query) {
+    // `dominio` may be "host", "host:port" or "host/folder": the folder goes
+    // in front of the path.
+    const qsizetype slash = host.indexOf(u'/');
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setAuthority(slash < 0 ? host : host.left(slash));
+    url.setPath(slash < 0 ? path : host.mid(slash) + path);
+    if (!query.isEmpty()) {
+        // QUrlQuery leaves "+" (a space to PHP) and "/" as they are: encode
+        // every reserved character of each key and value ourselves.
+        QByteArray encoded;
+        for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+            if (!encoded.isEmpty()) {
+                encoded += '&';
+            }
+            encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        }
+        url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    }
+    return url;
+}
+
+RecordAnswer Answer::record() const {
+    return RecordAnswer::parse(text_);
+}
+
+RowListAnswer Answer::rows() const {
+    return RowListAnswer::parse(text_);
+}
+
+RowListAnswer Answer::rowsRowWise() const {
+    return RowListAnswer::parse(text_, RowListAnswer::Reading::RowWise);
+}
+
+XmlExchange::XmlExchange(QNetworkAccessManager* nam, QObject* parent)
+    : QObject(parent), nam_(nam) {}
+
+namespace {
+
+QNetworkRequest xmlRequest(const QUrl& url) {
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    return request;
+}
+
+}  // namespace
+
+void XmlExchange::post(const QUrl& url, BodyStyle style, const Values& values, Handlers handlers) {
+    watch(nam_->post(xmlRequest(url), writeBody(style, values)), std::move(handlers));
+    emit requestSent(QStringLiteral("POST"), url);
+}
+
+void XmlExchange::postEmpty(const QUrl& url, Handlers handlers) {
+    watch(nam_->post(xmlRequest(url), QByteArray()), std::move(handlers));
+    emit requestSent(QStringLiteral("POST"), url);
+}
+
+void XmlExchange::get(const QUrl& url, Handlers handlers) {
+    watch(nam_->get(QNetworkRequest(url)), std::move(handlers));
+    emit requestSent(QStringLiteral("GET"), url);
+}
+
+void XmlExchange::upload(const QUrl& url, const QString& fieldName, const QString& filePath,
+                         Handlers handlers) {
+    auto* file = new QFile(filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        // Reported as a failed transfer, later, like any other: the caller
+        // has returned before its handlers run.
+        const QString why = file->errorString();
+        delete file;
+        QTimer::singleShot(0, this, [onIOError = std::move(handlers.onIOError), why] {
+            if (onIOError) {
+                onIOError(why);
+            }
+        });
+        return;
+    }
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    QString fileName = QFileInfo(filePath).fileName();
+    fileName.replace(u'"', u'_');
+    part.setRawHeader("Content-Disposition",
+                      QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
+                          .arg(fieldName, fileName)
+                          .toUtf8());
+    part.setRawHeader("Content-Type", QMimeDatabase().mimeTypeForFile(filePath).name().toLatin1());
+    part.setBodyDevice(file);
+    file->setParent(multiPart);
+    multiPart->append(part);
+    QNetworkReply* reply = nam_->post(QNetworkRequest(url), multiPart);
+    multiPart->setParent(reply);
+    watch(reply, std::move(handlers));
+    emit requestSent(QStringLiteral("POST"), url);
+}
+
+void XmlExchange::watch(QNetworkReply* reply, Handlers handlers) {
+    if (handlers.onProgress) {
+        // The reply reports (0, 0) once the upload is over: not progress.
+        connect(reply, &QNetworkReply::uploadProgress, reply,
+                [onProgress = handlers.onProgress](qint64 sent, qint64 total) {
+                    if (sent != 0 || total != 0) {
+                        onProgress(sent, total);
+                    }
+                });
+    }
+    connect(reply, &QNetworkReply::finished, reply, [reply, handlers = std::move(handlers)] {
+        reply->deleteLater();
+        // QNetworkReply sets an error for HTTP 4xx/5xx too: an error page is
+        // a failed transfer, never an answer to read.
+        if (reply->error() != QNetworkReply::NoError) {
+            if (handlers.onIOError) {
+                handlers.onIOError(reply->errorString());
+            }
+            return;
+        }
+        if (!handlers.onComplete) {
+            return;
+        }
+        const Answer answer(reply->readAll());
+        runGuarded([&] { handlers.onComplete(answer); }, handlers.onReadFailure);
+    });
+}
+
+bool runGuarded(const std::function<void()>& body,
+                const std::function<void(const QString&)>& onReadFailure) {
+    try {
+        body();
+        return true;
+    } catch (const ReadFailure& failure) {
+        if (onReadFailure) {
+            onReadFailure(failure.description());
+        }
+    } catch (const std::exception& failure) {
+        if (onReadFailure) {
+            onReadFailure(QString::fromUtf8(failure.what()));
+        }
+    }
+    return false;
+}
+
+}  // namespace exchange

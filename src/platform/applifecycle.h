@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+namespace platform {
+
+// The app's activation, deactivation (sent to the background) and launch with
+// arguments (a tapped notification), and ending the app.
+class AppLifecycle : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void quit(int exitCode) = 0;
+
+signals:
+    void activated();
+    void deactivated();
+    void invoked(const QVariantMap& arguments);
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/applifecycle.h"
+
+namespace platform {
+
+// On the desktop the app is "sent to the background" when its window is
+// minimised or hidden; a mere loss of focus does not count.
+class DesktopLifecycle : public AppLifecycle {
+    Q_OBJECT
+public:
+    explicit DesktopLifecycle(QStringList arguments, QObject* parent = nullptr);
+    // Starts watching the window; reports the launch arguments once, later.
+    void watch(QWidget* window);
+    void quit(int exitCode) override;
+
+    // "key=value" arguments after "--push" are a tapped notification's message.
+    static QVariantMap launchMessage(const QStringList& arguments);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStringList arguments_;
+    QPointer<QWidget> window_;
+    bool inBackground_ = false;
+};
+
+}  // namespace platform

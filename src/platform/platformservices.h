@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPoint>
+#include <QUrl>
+#include <QString>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QWidget;
+
+namespace platform {
+
+class AppLifecycle;
+class ConnectivityMonitor;
+class DeviceClock;
+class DeviceInfo;
+class KeepAwake;
+class PlusOneButton;
+class PushService;
+class SecureStore;
+class ToastService;
+class Vibration;
+
+// The one place a backend set is chosen: main.cpp builds the desktop set,
+// tests build fakes.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    virtual std::unique_ptr<ConnectivityMonitor> makeMonitor(const QUrl& probe,
+                                                             QNetworkAccessManager& network) = 0;
+    virtual std::unique_ptr<Vibration> makeVibration(QWidget* stage) = 0;
+    virtual std::unique_ptr<ToastService> makeToast(QWidget* stage) = 0;
+    virtual std::unique_ptr<PushService> makePushService(const QString& senderId) = 0;
+    struct PlusOneSettings {
+        QUrl url;
+        int requestCode = 0;
+        QPoint position;
+        bool inlineAnnotation = true;
+        bool small = true;
+    };
+    virtual std::unique_ptr<PlusOneButton> makePlusOne(QWidget* stage,
+                                                       const PlusOneSettings& settings) = 0;
+
+    virtual SecureStore& secureStore() = 0;
+    virtual DeviceInfo& deviceInfo() = 0;
+    virtual DeviceClock& clock() = 0;
+    virtual KeepAwake& keepAwake() = 0;
+    virtual AppLifecycle& lifecycle() = 0;
+    // The app's private storage root folder.
+    virtual QString storageRoot() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include "platform/applifecycle.h"
+#include "platform/connectivitymonitor.h"
+#include "platform/deviceclock.h"
+#include "platform/deviceinfo.h"
+#include "platform/keepawake.h"
+#include "platform/platformservices.h"
+#include "platform/plusonebutton.h"
+#include "platform/pushservice.h"
+#include "platform/securestore.h"
+#include "platform/toastservice.h"
+#include "platform/vibration.h"
+
+// Fakes of every device service: each records what the app asked of it and
+// lets a test play the device's part.
+
+class FakeMonitor : public platform::ConnectivityMonitor {
+    Q_OBJECT
+public:
+    using ConnectivityMonitor::ConnectivityMonitor;
+    void start() override { started = true; }
+    bool available() const override { return available_; }
+    // Plays the monitor's report.
+    void report(bool available) {
+        available_ = available;
+        emit statusReported();
+    }
+    bool started = false;
+
+private:
+    bool available_ = false;
+};
+
+struct FakeToast {
+    QString text;
+    platform::ToastKind kind;
+    QColor color;
+};
+
+class FakeSecureStore : public platform::SecureStore {
+public:
+    void read(const QString& key, std::function<void(ReadResult)> done) override;
+    void write(const QString& key, const QString& value, std::function<void(bool)> done) override;
+    bool answers = true;  // false: no keychain on this machine
+    QHash<QString, QString> entries;
+    int writes = 0;
+};
+
+class FakeLifecycle : public platform::AppLifecycle {
+    Q_OBJECT
+public:
+    using AppLifecycle::AppLifecycle;
+    void quit(int exitCode) override { exitCodes.append(exitCode); }
+    void activate() { emit activated(); }
+    void deactivate() { emit deactivated(); }
+    QList<int> exitCodes;
+};
+
+class FakePush : public platform::PushService {
+    Q_OBJECT
+public:
+    using PushService::PushService;
+    void setSounds(const QStringList& f) override { sounds = f; }
+    void setIcons(const QStringList& f) override { icons = f; }
+    void setCountBadges(const QStringList& f) override { badges = f; }
+    void setVibrate(bool on) override { vibrate = on; }
+    void setShowWhileRunning(bool on) override { showWhileRunning = on; }
+    bool check() override { return true; }
+    void updateResources() override { ++updates; }
+    void registerDevice() override { ++registrations; }
+    void unregisterDevice() override { id.clear(); }
+    QString registrationId() const override { return id; }
+    QStringList sounds, icons, badges;
+    bool vibrate = false, showWhileRunning = false;
+    int updates = 0, registrations = 0;
+    QString id;
+};
+
+class FakePlusOne : public platform::PlusOneButton {
+public:
+    explicit FakePlusOne(int* shownCount) : count_(shownCount) { ++*count_; }
+    ~FakePlusOne() override { remove(); }
+    void remove() override {
+        if (shown_) {
+            shown_ = false;
+            --*count_;
+        }
+    }
+    bool shown() const override { return shown_; }
+
+private:
+    int* count_;
+    bool shown_ = true;
+};
+
+class FakePlatform : public platform::PlatformServices {
+public:
+    FakePlatform();
+
+    std::unique_ptr<platform::ConnectivityMonitor> makeMonitor(const QUrl& probe,
+                                                               QNetworkAccessManager&) override;
+    std::unique_ptr<platform::Vibration> makeVibration(QWidget*) override;
+    std::unique_ptr<platform::ToastService> makeToast(QWidget*) override;
+    std::unique_ptr<platform::PushService> makePushService(const QString& senderId) override;
+    std::unique_ptr<platform::PlusOneButton> makePlusOne(QWidget*,
+                                                         const PlusOneSettings& settings) override;
+    platform::SecureStore& secureStore() override { return store; }
+    platform::DeviceInfo& deviceInfo() override { return info; }
+    platform::DeviceClock& clock() override { return clock_; }
+    platform::KeepAwake& keepAwake() override { return awake; }
+    platform::AppLifecycle& lifecycle() override { return life; }
+    QString storageRoot() override { return root.path(); }
+
+    // The monitor made last.
+    FakeMonitor* monitor() const { return monitors.isEmpty() ? nullptr : monitors.last().data(); }
+
+    struct Info : platform::DeviceInfo {
+        double dpiFactor() const override { return dpi; }
+        QString manufacturer() const override { return maker; }
+        double dpi = 1.0;
+        QString maker = QStringLiteral("Android");
+    } info;
+    struct Clock : platform::DeviceClock {
+        QDateTime now() const override { return at; }
+        QDateTime at;
+    } clock_;
+    struct Awake : platform::KeepAwake {
+        void keepScreenOn() override { ++requests; }
+        int requests = 0;
+    } awake;
+
+    QTemporaryDir root;
+    FakeSecureStore store;
+    FakeLifecycle life;
+    QList<QPointer<FakeMonitor>> monitors;
+    QList<QUrl> probes;
+    QList<int> vibrations;
+    QList<FakeToast> toasts;
+    QList<PlusOneSettings> plusOnes;
+    int plusOnesShown = 0;  // +1 buttons on the screen now
+    QList<QPointer<FakePush>> pushes;
+};
