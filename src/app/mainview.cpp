@@ -147,6 +147,11 @@ bool MainView::isOurKeyTarget(QObject* watched) const {
     if (widget != this && !isAncestorOf(widget)) {
         return false;
     }
+    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<MessageBox*>(w)) {
+            return false;  // the box has the keys while it is up
+        }
+    }
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus))) {
         return widget == focus;

@@ -1,25 +1,34 @@
 #include "app/messagebox.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 MessageBox* MessageBox::show(QWidget* stage, const QString& text, const QStringList& buttons,
                              Answer answer) {
-    auto* box = new MessageBox(stage, text, buttons.isEmpty() ? QStringList{QStringLiteral("OK")}
-                                                              : buttons,
+    // Grabbed before the box exists, so the copy shows only the screen.
+    const QImage shot = stage->grab().toImage();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    auto* box = new MessageBox(stage, shot, text,
+                               buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons,
                                std::move(answer));
     box->QWidget::show();
     box->raise();
+    // Keys go to the box while it is up, as to any modal box.
+    box->restoreFocus_ = focus;
+    if (!box->buttons_.isEmpty()) {
+        box->buttons_.first()->setFocus();
+    }
     return box;
 }
 
-MessageBox::MessageBox(QWidget* stage, const QString& text, const QStringList& buttons,
-                       Answer answer)
+MessageBox::MessageBox(QWidget* stage, const QImage& shot, const QString& text,
+                       const QStringList& buttons, Answer answer)
     : QWidget(stage), answer_(std::move(answer)) {
     setObjectName(QStringLiteral("messagebox"));
     // Blur by shrinking and growing back: cheap, and smooth enough for a backdrop.
-    const QImage shot = stage->grab().toImage();
     if (!shot.isNull()) {
         const QSize small(qMax(1, shot.width() / 10), qMax(1, shot.height() / 10));
         backdrop_ = shot.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -41,6 +50,9 @@ MessageBox::MessageBox(QWidget* stage, const QString& text, const QStringList& b
         connect(button, &QPushButton::clicked, this, [this, caption] {
             hide();
             deleteLater();
+            if (restoreFocus_) {
+                restoreFocus_->setFocus();
+            }
             if (answer_) {
                 answer_(caption);
             }
@@ -55,11 +67,22 @@ QString MessageBox::text() const {
     return label_->text();
 }
 
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !buttons_.isEmpty()) {
+        static_cast<QPushButton*>(buttons_.first())->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MessageBox::resizeEvent(QResizeEvent*) {
     layoutCard();
 }
 
 void MessageBox::layoutCard() {
+    if (!label_) {
+        return;
+    }
     const double sx = width() / 800.0;
     const double sy = height() / 480.0;
     QFont f = font();

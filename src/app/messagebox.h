@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,9 +25,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    MessageBox(QWidget* stage, const QString& text, const QStringList& buttons, Answer answer);
+    MessageBox(QWidget* stage, const QImage& shot, const QString& text, const QStringList& buttons,
+               Answer answer);
     void layoutCard();
 
     QImage backdrop_;
@@ -34,4 +37,5 @@ private:
     QLabel* label_ = nullptr;
     QList<QWidget*> buttons_;
     Answer answer_;
+    QPointer<QWidget> restoreFocus_;
 };

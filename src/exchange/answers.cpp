@@ -2,7 +2,13 @@
 
 #include <QXmlStreamReader>
 
+#include <type_traits>
+
 namespace exchange {
+
+// Answers are handed on by value from the reading to the handler's state.
+static_assert(std::is_nothrow_move_constructible_v<RecordAnswer>);
+static_assert(std::is_nothrow_move_constructible_v<RowListAnswer>);
 
 ReadFailure::ReadFailure(const QString& description)
     : std::runtime_error(description.toStdString()), description_(description) {}

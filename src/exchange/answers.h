@@ -31,8 +31,9 @@ struct ParseResult {
     QString error;  // the reader's description with line and column
 };
 
-// Fields are the children of the element `data` directly under the root.
-// A field that is not there reads as the empty text.
+// Fields are the children of the element `data` directly under the root
+// (the first such `data`), each read as its whole text; nothing deeper or
+// shallower is a field. A field that is not there reads as the empty text.
 class RecordAnswer {
 public:
     // Throws ReadFailure when the text is not readable.

@@ -44,7 +44,9 @@ public:
                 const QByteArray& contentType = "text/xml");
     void answerUnreadable(const QString& host, const QString& path);
     void answerEmpty(const QString& host, const QString& path);
-    // A transfer failure: the connection is dropped unanswered.
+    // A transfer failure: the connection is dropped unanswered. The client
+    // resends an unanswered request a few times before it reports the
+    // failure, so one send may be recorded more than once.
     void fail(const QString& host, const QString& path);
     // The request is kept unanswered until release(path).
     void hold(const QString& host, const QString& path, const QByteArray& body);

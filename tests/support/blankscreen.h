@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/screen.h"
+
+namespace testsupport {
+
+// A screen that only counts its set-ups: stands in for a screen a test
+// passes through but does not look at.
+class BlankScreen : public Screen {
+    Q_OBJECT
+public:
+    BlankScreen(MainView& view, int number, int* setUps) : Screen(view, number), setUps_(setUps) {}
+    void setUp() override {
+        if (setUps_) {
+            ++*setUps_;
+        }
+    }
+
+private:
+    int* setUps_;
+};
+
+}  // namespace testsupport
