@@ -16,8 +16,16 @@ int main(int argc, char* argv[]) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     appearance::install(app);
 
-    platform::DesktopPlatform platform(QString::fromUtf8(buildsettings::kNomepacote),
-                                       QApplication::arguments());
+    // "--profile NAME" keeps a second set of storage and keychain entry (the demo's).
+    QString keychainService = QString::fromUtf8(buildsettings::kNomepacote);
+    const QStringList args = QApplication::arguments();
+    const qsizetype profileAt = args.indexOf(QStringLiteral("--profile"));
+    if (profileAt >= 0 && profileAt + 1 < args.size()) {
+        const QString profile = args.at(profileAt + 1);
+        QApplication::setApplicationName(QStringLiteral("clientapp-") + profile);
+        keychainService += u'.' + profile;
+    }
+    platform::DesktopPlatform platform(keychainService, args);
     ScreenRegistry registry;
     registerAllScreens(registry);
     MainView::Options options;
