@@ -1,0 +1,86 @@
+// From constructing the stage to the login button shown from a cached
+// business configuration, with a real connectivity probe over loopback; and
+// the resident memory of the app at that point.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+#include "app/appearance.h"
+#include "app/mainview.h"
+#include "app/screenregistry.h"
+#include "support/probingplatform.h"
+#include "support/scriptedserver.h"
+
+namespace {
+
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024 * 1024) : 0;
+}
+
+void BM_StartToLoginButton(benchmark::State& state) {
+    ScriptedServer server;
+    server.start();
+    server.answer({}, QStringLiteral("/"), "ok", 200, "text/plain");
+    double rss = 0;
+    // Manual time: only construction to the shown button counts.
+    for (auto _ : state) {
+        ProbingPlatform platform;
+        {
+            exchange::PrivateStorage storage(platform.storageRoot());
+            storage.createOnce("marcavel3", "dominio.txt", "agenda.espacobeleza.example");
+            storage.createOnce("marcavel4", "cliente.txt", "Espaço Bela Vida");
+            storage.createOnce("marcavel5", "endereco.txt", "Rua das Acácias, 120");
+            storage.createOnce("marcavel6", "telefone.txt", "(11) 4002-8922");
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        ScreenRegistry registry;
+        registerAllScreens(registry);
+        MainView view(platform, std::move(registry), MainView::Options{});
+        view.network().setProxy(server.proxy());
+        view.resize(800, 480);
+        view.show();
+        view.start();
+        QPushButton* button = nullptr;
+        while (!(button && button->isVisible()) && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            button = view.findChild<QPushButton*>(QStringLiteral("btnentrar"));
+        }
+        if (!button || !button->isVisible()) {
+            state.SkipWithError("the login button never showed");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        rss = qMax(rss, residentMegabytes());
+    }
+    state.counters["rss_MB"] = rss;
+}
+BENCHMARK(BM_StartToLoginButton)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("median", [](const std::vector<double>& v) {
+        std::vector<double> s = v;
+        std::nth_element(s.begin(), s.begin() + s.size() / 2, s.end());
+        return s[s.size() / 2];
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appearance::install(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
