@@ -7,6 +7,7 @@
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QTcpServer>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "exchange/xmlexchange.h"
@@ -98,6 +99,21 @@ BENCHMARK(BM_ReadProfessionalsByColumn)
     ->Arg(400)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The floor under the reading above: the XML reader's own pass over the same
+// text, building nothing.
+void BM_ReaderPassOnly(benchmark::State& state) {
+    const QByteArray text = professionalsAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        QXmlStreamReader reader(text);
+        while (!reader.atEnd()) {
+            reader.readNext();
+        }
+        benchmark::DoNotOptimize(reader.hasError());
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ReaderPassOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 const exchange::Values kLogin = {{QStringLiteral("nomeusuario"), QStringLiteral("ana.souza")},
                                  {QStringLiteral("senhausuario"), QStringLiteral("s3nh@&<x>")}};

@@ -64,7 +64,10 @@ void BM_StartToLoginButton(benchmark::State& state) {
     }
     state.counters["rss_MB"] = rss;
 }
-BENCHMARK(BM_StartToLoginButton)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)
+BENCHMARK(BM_StartToLoginButton)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("median", [](const std::vector<double>& v) {

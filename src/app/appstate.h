@@ -61,5 +61,8 @@ struct AppState {
     bool analiseaberturaniver = false;
     // The login screen's remember box, ticked (`bool`).
     bool rememberTicked = false;
+    // The address accepted by the forgot-password screen (`email`); not the
+    // customer's `emailcliente`.
+    QString email;
     QVariant faltam;
 };

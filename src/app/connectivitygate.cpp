@@ -63,8 +63,9 @@ void ConnectivityGate::afterPassword(const QPointer<QObject>& screen, bool fille
     }
     if (state.config.dominio) {
         if (GateView* g = viewOf(screen)) {
-            g->setBusinessLines(valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
-                                valueOf(state.config.cliente));
+            g->setBusinessLines(
+                valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
+                valueOf(state.config.cliente));
             g->showLoginButtons();
             g->setPreparingShown(false);
         }
@@ -80,8 +81,8 @@ void ConnectivityGate::fetchConfig(const QPointer<QObject>& screen) {
     if (GateView* g = viewOf(screen)) {
         g->setPreparingShown(true);
     }
-    const QUrl url =
-        exchange::serverUrl(view_.state().settings.webHost(), QStringLiteral("/sistema/config.txt"));
+    const QUrl url = exchange::serverUrl(view_.state().settings.webHost(),
+                                         QStringLiteral("/sistema/config.txt"));
     exchange::Handlers handlers;
     handlers.onComplete = [this, screen](const exchange::Answer& answer) {
         const std::optional<BusinessConfig> received = exchange::parseConfigText(answer.text());
@@ -96,8 +97,9 @@ void ConnectivityGate::fetchConfig(const QPointer<QObject>& screen) {
             }
         }
         if (GateView* g = viewOf(screen)) {
-            g->setBusinessLines(valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
-                                valueOf(state.config.cliente));
+            g->setBusinessLines(
+                valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
+                valueOf(state.config.cliente));
         }
         exchange::ConfigCache(view_.storage()).storeMissing(*received);
         if (!state.config.dominio) {

@@ -18,14 +18,19 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& t
     b->setFocusPolicy(Qt::TabFocus);
     QFont f = b->font();
     f.setBold(true);
+    // Big buttons speak in the app's own font.
+    const QByteArray kind(look);
+    if (fontSize >= 20 && (kind == "primary" || kind == "danger" || kind == "secondary")) {
+        f.setFamily(QStringLiteral("Fonte1"));
+    }
     b->setFont(f);
     DesignArea::setFontSize(b, fontSize);
     DesignArea::place(b, design);
     return b;
 }
 
-QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
-              const QRect& design, int fontSize) {
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& design,
+              int fontSize) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
     l->setWordWrap(true);
@@ -34,8 +39,7 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
     return l;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const QString& objectName, const QRect& design,
-                    int fontSize) {
+QLineEdit* lineEdit(QWidget* parent, const QString& objectName, const QRect& design, int fontSize) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(objectName);
     DesignArea::setFontSize(e, fontSize);

@@ -15,8 +15,8 @@ namespace controls {
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& text,
                     const QRect& design, const char* look = "primary", int fontSize = 22);
-QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
-              const QRect& design, int fontSize = 18);
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& design,
+              int fontSize = 18);
 QLineEdit* lineEdit(QWidget* parent, const QString& objectName, const QRect& design,
                     int fontSize = 20);
 QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& text,

@@ -181,7 +181,8 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainView::resizeEvent(QResizeEvent*) {
-    const QSizeF scale(width() / double(DesignArea::kWidth), height() / double(DesignArea::kHeight));
+    const QSizeF scale(width() / double(DesignArea::kWidth),
+                       height() / double(DesignArea::kHeight));
     setProperty("designScale", scale);
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         DesignArea::apply(child, scale);
@@ -195,7 +196,8 @@ void MainView::resizeEvent(QResizeEvent*) {
 }
 
 void MainView::registerOptionsKey() {
-    onKeyRelease(QStringLiteral("fl_OptionsMenuHan"), [this](QKeyEvent* e) { fl_OptionsMenuHan(e); });
+    onKeyRelease(QStringLiteral("fl_OptionsMenuHan"),
+                 [this](QKeyEvent* e) { fl_OptionsMenuHan(e); });
 }
 
 void MainView::fl_OptionsMenuHan(QKeyEvent* event) {
@@ -265,10 +267,11 @@ void MainView::applyStoreSettings() {
     s.PLAY_APP_ID = s.nomepacote;
     s.PLAY_STORE_BASE_URI = QStringLiteral("market://details?id=");
     s.PLAY_REVIEW = QStringLiteral("&reviewId=0");
-    s.APP_STORE_BASE_URI =
-        QStringLiteral("https://") + QString::fromUtf8(buildsettings::kStoreHost) +
-        QStringLiteral("/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
-                       "?onlyLatestVersion=false&type=Purple+Software&id=");
+    s.APP_STORE_BASE_URI = QStringLiteral("https://") +
+                           QString::fromUtf8(buildsettings::kStoreHost) +
+                           QStringLiteral(
+                               "/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
+                               "?onlyLatestVersion=false&type=Purple+Software&id=");
 }
 
 void MainView::makeMonitor(QObject* gateScreen) {

@@ -51,8 +51,8 @@ bool PrivateStorage::createOnce(const QString& folder, const QString& file, cons
     if (folderExists(folder)) {
         return false;
     }
-    const QString staging = root_ + u'/' + kPartPrefix + folder + u'-' +
-                            QUuid::createUuid().toString(QUuid::Id128);
+    const QString staging =
+        root_ + u'/' + kPartPrefix + folder + u'-' + QUuid::createUuid().toString(QUuid::Id128);
     if (!QDir().mkpath(staging)) {
         return false;
     }
@@ -74,8 +74,8 @@ bool PrivateStorage::removeFolder(const QString& folder) {
         return true;
     }
     // Renamed away first, so no crash leaves the folder without its file.
-    const QString doomed = root_ + u'/' + kPartPrefix + folder + u'-' +
-                           QUuid::createUuid().toString(QUuid::Id128);
+    const QString doomed =
+        root_ + u'/' + kPartPrefix + folder + u'-' + QUuid::createUuid().toString(QUuid::Id128);
     if (!QDir().rename(path(folder), doomed)) {
         return false;
     }

@@ -31,8 +31,8 @@ void sendLogin(MainView& view, const QString& login, const QString& password) {
         view.vibrate(200);
         view.goTo(2);
     };
-    view.exchange().post(url, exchange::BodyStyle::Root,
-                         {{QStringLiteral("nomeusuario"), login},
-                          {QStringLiteral("senhausuario"), password}},
-                         std::move(handlers));
+    view.exchange().post(
+        url, exchange::BodyStyle::Root,
+        {{QStringLiteral("nomeusuario"), login}, {QStringLiteral("senhausuario"), password}},
+        std::move(handlers));
 }

@@ -23,8 +23,11 @@ LoginScreen::LoginScreen(MainView& view) : Screen(view, 1) {
     auto* art = new QSvgWidget(QStringLiteral(":/artwork/agenda.svg"), side);
     art->setObjectName(QStringLiteral("arte"));
     DesignArea::place(art, QRect(86, 48, 200, 200));
-    txtmais = controls::label(side, QStringLiteral("txtmais"), QString(), QRect(24, 268, 324, 44), 26);
+    txtmais =
+        controls::label(side, QStringLiteral("txtmais"), QString(), QRect(24, 268, 324, 44), 26);
     txtmais->setProperty("look", "onnavy-title");
+    txtmais->setFont(QFont(QStringLiteral("Fonte1")));
+    DesignArea::setFontSize(txtmais, 26);
     txtmais->setAlignment(Qt::AlignCenter);
     txtcliente =
         controls::label(side, QStringLiteral("txtcliente"), QString(), QRect(24, 316, 324, 72), 16);
@@ -32,9 +35,12 @@ LoginScreen::LoginScreen(MainView& view) : Screen(view, 1) {
     txtcliente->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto* card = controls::card(this, QStringLiteral("cartaologin"), QRect(404, 40, 364, 408));
-    auto* heading = controls::label(card, QStringLiteral("titulologin"),
-                                    QStringLiteral("Entre na sua conta"), QRect(24, 18, 316, 36), 24);
+    auto* heading =
+        controls::label(card, QStringLiteral("titulologin"), QStringLiteral("Entre na sua conta"),
+                        QRect(24, 18, 316, 36), 24);
     heading->setProperty("look", "heading");
+    heading->setFont(QFont(QStringLiteral("Fonte1")));
+    DesignArea::setFontSize(heading, 24);
     controls::label(card, QStringLiteral("rotulologin"), QStringLiteral("Login"),
                     QRect(24, 66, 316, 22), 16)
         ->setProperty("look", "caption");
@@ -48,15 +54,15 @@ LoginScreen::LoginScreen(MainView& view) : Screen(view, 1) {
                               QRect(24, 224, 250, 25));
     btnentrar = controls::button(card, QStringLiteral("btnentrar"), QStringLiteral("ENTRAR"),
                                  QRect(24, 264, 316, 54));
-    btnesqueci = controls::button(card, QStringLiteral("btnesqueci"),
-                                  QStringLiteral("Esqueci minha senha"), QRect(24, 330, 316, 44),
-                                  "link", 18);
+    btnesqueci =
+        controls::button(card, QStringLiteral("btnesqueci"), QStringLiteral("Esqueci minha senha"),
+                         QRect(24, 330, 316, 44), "link", 18);
     preparandoanima = new Spinner(view.ticker(), card);
     preparandoanima->setObjectName(QStringLiteral("preparandoanima"));
     DesignArea::place(preparandoanima, QRect(150, 262, 64, 64));
-    textoanima = controls::label(card, QStringLiteral("textoanima"),
-                                 QStringLiteral("Preparando o aplicativo..."),
-                                 QRect(24, 330, 316, 30), 16);
+    textoanima =
+        controls::label(card, QStringLiteral("textoanima"),
+                        QStringLiteral("Preparando o aplicativo..."), QRect(24, 330, 316, 30), 16);
     textoanima->setAlignment(Qt::AlignCenter);
     textoanima->setProperty("look", "caption");
     preparandoanima->hide();
@@ -84,19 +90,19 @@ void LoginScreen::makeFormats() {
 // The start-up: every step in order; a later entry repeats them all.
 void LoginScreen::setUp() {
     MainView& v = view();
-    v.registerOptionsKey();                                  // 1
-    myCb->hide();                                            // 2
+    v.registerOptionsKey();  // 1
+    myCb->hide();            // 2
     btnentrar->hide();
     btnesqueci->hide();
     // 3: the storage folders are reached through the view's private storage.
-    v.makeMonitor(this);                                     // 4
-    v.makeVibration();                                       // 5
+    v.makeMonitor(this);  // 4
+    v.makeVibration();    // 5
     // 6: the display fitting is the stage's own (exact fit).
-    v.state().analiseaberturaniver = true;                   // 7
-    txtlogin->setFocus();                                    // 8
+    v.state().analiseaberturaniver = true;  // 7
+    txtlogin->setFocus();                   // 8
     // 9: the message box is the stage's (MainView::showMessage).
-    v.options().hide();                                      // 10
-    makeFormats();                                           // 11, 12
+    v.options().hide();  // 10
+    makeFormats();       // 11, 12
     txtlogin->setMaxLength(kFieldLimit);
     v.formats().tf.applyTo(txtlogin);
     v.formats().tf.applyTo(txtsenha);
@@ -112,7 +118,7 @@ void LoginScreen::setUp() {
     });
     connect(myCb, &QCheckBox::clicked, this, &LoginScreen::_selected, Qt::UniqueConnection);
     v.state().rememberTicked = false;
-    TextFormat myTf;                                         // 14
+    TextFormat myTf;  // 14
     myTf.font = QStringLiteral("Fonte1");
     myTf.size = 17;
     myTf.color = QColor(0xFF0000);
@@ -121,25 +127,27 @@ void LoginScreen::setUp() {
     myTf.applyTo(myCb);
     DesignArea::place(myCb, QRect(DesignArea::designRect(myCb).topLeft(), QSize(250, 25)));
     v.setDefaultFormat(myTf);
-    v.notificationBox().hide();                              // 15
-    v.applyBuildSettings();                                  // 16
-    v.grabGesture(Qt::SwipeGesture);                         // 17
-    v.registerLifecycle();                                   // 18
+    v.notificationBox().hide();       // 15
+    v.applyBuildSettings();           // 16
+    v.grabGesture(Qt::SwipeGesture);  // 17
+    v.registerLifecycle();            // 18
     v.registerResize();
-    v.startDevLog();                                         // 19
+    v.startDevLog();  // 19
     // 20, 22, 23: push set-up and the notification picture loader come with push.
-    v.onResize();                                            // 21
-    v.makeToast();                                           // 24
-    v.makePlusOne();                                         // 25
+    v.onResize();     // 21
+    v.makeToast();    // 24
+    v.makePlusOne();  // 25
     // 26, 28: the rate-the-app box comes with the social links.
-    v.applyStoreSettings();                                  // 27
+    v.applyStoreSettings();  // 27
 }
 
 void LoginScreen::entrar() {
     if (txtlogin->text().isEmpty()) {
-        view().toast(QStringLiteral("VOCÊ DEVE PREENCHER O LOGIN"), platform::ToastKind::Information);
+        view().toast(QStringLiteral("VOCÊ DEVE PREENCHER O LOGIN"),
+                     platform::ToastKind::Information);
     } else if (txtsenha->text().isEmpty()) {
-        view().toast(QStringLiteral("VOCÊ DEVE PREENCHER A SENHA"), platform::ToastKind::Information);
+        view().toast(QStringLiteral("VOCÊ DEVE PREENCHER A SENHA"),
+                     platform::ToastKind::Information);
     } else {
         executa();
     }

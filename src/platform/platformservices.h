@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPoint>
-#include <QUrl>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 

@@ -43,8 +43,7 @@ private slots:
         QVERIFY(!app.shown("btnesqueci"));
         QVERIFY(!app.shown("myCb"));
         QVERIFY(app.monitor()->started);
-        QCOMPARE(app.platform.probes.last().toString(),
-                 app.v().state().settings.probeUrl);
+        QCOMPARE(app.platform.probes.last().toString(), app.v().state().settings.probeUrl);
         QVERIFY(app.v().state().analiseaberturaniver);
         app.render("01-login-starting");
     }
@@ -83,7 +82,8 @@ private slots:
         const QString root = app.platform.storageRoot();
         QCOMPARE(readFile(root + "/marcavel3/dominio.txt"), TestApp::kDominio);
         QCOMPARE(readFile(root + "/marcavel4/cliente.txt"), QStringLiteral("Espaço Bela Vida"));
-        QCOMPARE(readFile(root + "/marcavel5/endereco.txt"), QStringLiteral("Rua das Acácias, 120"));
+        QCOMPARE(readFile(root + "/marcavel5/endereco.txt"),
+                 QStringLiteral("Rua das Acácias, 120"));
         QCOMPARE(readFile(root + "/marcavel6/telefone.txt"), QStringLiteral("(11) 4002-8922"));
         QCOMPARE(app.v().state().config.dominio, std::optional<QString>(TestApp::kDominio));
         app.render("01-login-ready");
@@ -246,8 +246,11 @@ private slots:
         app.launch();
         app.report(true);
         QTRY_VERIFY(app.shown("btnentrar"));
-        QCOMPARE(readFile(app.platform.storageRoot() + "/marcavel3/dominio.txt"), TestApp::kDominio);
-        QVERIFY(QDir(app.platform.storageRoot()).entryList({".part-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        QCOMPARE(readFile(app.platform.storageRoot() + "/marcavel3/dominio.txt"),
+                 TestApp::kDominio);
+        QVERIFY(QDir(app.platform.storageRoot())
+                    .entryList({".part-*"}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
     }
 
     void configAnswerThatIsNotVariablesSetsNothing_data() {
@@ -334,10 +337,10 @@ private slots:
         QCOMPARE(s.PLAY_STORE_BASE_URI, QStringLiteral("market://details?id="));
         QCOMPARE(s.PLAY_REVIEW, QStringLiteral("&reviewId=0"));
         QVERIFY(s.APP_STORE_BASE_URI.endsWith(
-            "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?onlyLatestVersion=false&type=Purple+Software&id="));
+            "/WebObjects/MZStore.woa/wa/"
+            "viewContentsUserReviews?onlyLatestVersion=false&type=Purple+Software&id="));
         QCOMPARE(s.APPLE_APP_ID, QStringLiteral("123456789"));
-        QCOMPARE(app.platform.plusOnes.last().url.toString(),
-                 "http://www." + s.dominiopa + "/");
+        QCOMPARE(app.platform.plusOnes.last().url.toString(), "http://www." + s.dominiopa + "/");
         QCOMPARE(app.platform.plusOnes.last().position, QPoint(10, 10));
         const MainView::Formats& f = app.v().formats();
         QCOMPARE(f.tf.size, 20);

@@ -1,9 +1,9 @@
 // Logging in from screen 1.
 #include <QCheckBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QLineEdit>
-#include <QDomDocument>
 #include <QtTest>
 
 #include "app/devlog.h"
@@ -17,13 +17,10 @@ namespace {
 const QString kLogin = QStringLiteral("/sistema/php/loggin.php");
 
 QByteArray loginAnswer(const QString& saida, const std::optional<QString>& autorizado = {}) {
-    ScriptedServer::Fields f{{"cod", "42"},
-                             {"nome", "Maria da Silva"},
-                             {"nascimento", "1990-03-15"},
-                             {"saida", saida},
-                             {"data", "2027-01-04 09:30:00"},
-                             {"email", "maria@exemplo.com.br"},
-                             {"ip", "10.0.0.1"}};
+    ScriptedServer::Fields f{
+        {"cod", "42"},     {"nome", "Maria da Silva"},      {"nascimento", "1990-03-15"},
+        {"saida", saida},  {"data", "2027-01-04 09:30:00"}, {"email", "maria@exemplo.com.br"},
+        {"ip", "10.0.0.1"}};
     if (autorizado) {
         f.append({"autorizado", *autorizado});
     }
@@ -61,11 +58,17 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << "" << "" << "VOCÊ DEVE PREENCHER O LOGIN"
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "VOCÊ DEVE PREENCHER O LOGIN"
                                     << "Você deve preencher o Login";
-        QTest::newRow("password empty") << "maria" << "" << "VOCÊ DEVE PREENCHER A SENHA"
+        QTest::newRow("password empty") << "maria"
+                                        << ""
+                                        << "VOCÊ DEVE PREENCHER A SENHA"
                                         << "Você deve preencher a Senha";
-        QTest::newRow("login empty") << "" << "x" << "VOCÊ DEVE PREENCHER O LOGIN"
+        QTest::newRow("login empty") << ""
+                                     << "x"
+                                     << "VOCÊ DEVE PREENCHER O LOGIN"
                                      << "Você deve preencher o Login";
     }
     void emptyFieldsAreNoticed() {
@@ -110,7 +113,8 @@ private slots:
         QCOMPARE(id.nome.value_or(""), QStringLiteral("Maria da Silva"));
         QCOMPARE(id.nascimento.value_or(""), QStringLiteral("1990-03-15"));
         QCOMPARE(id.emailcliente.value_or(""), QStringLiteral("maria@exemplo.com.br"));
-        QCOMPARE(r.app.v().state().dataservidor.value_or(""), QStringLiteral("2027-01-04 09:30:00"));
+        QCOMPARE(r.app.v().state().dataservidor.value_or(""),
+                 QStringLiteral("2027-01-04 09:30:00"));
         QCOMPARE(r.app.platform.vibrations, QList<int>{200});
         const auto req = r.app.server.requestsTo(kLogin).first();
         QCOMPARE(req.method, QByteArray("POST"));
@@ -177,7 +181,8 @@ private slots:
         r.app.click("myCb");
         r.app.click("btnentrar");
         QTRY_COMPARE(r.app.v().currentNumber(), 2);
-        QTRY_COMPARE(r.app.platform.store.entries.value("senhalembrada"), QStringLiteral("segredo"));
+        QTRY_COMPARE(r.app.platform.store.entries.value("senhalembrada"),
+                     QStringLiteral("segredo"));
         QFile name(r.app.platform.storageRoot() + "/marcavel/nome.txt");
         QVERIFY(name.open(QIODevice::ReadOnly));
         QCOMPARE(name.readAll(), QByteArray("maria"));

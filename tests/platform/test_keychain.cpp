@@ -15,7 +15,8 @@ class TestKeychain : public QObject {
     Q_OBJECT
 private slots:
     void writeThenReadBack() {
-        platform::KeychainStore store(QStringLiteral("clientapp-test-%1").arg(QCoreApplication::applicationPid()));
+        platform::KeychainStore store(
+            QStringLiteral("clientapp-test-%1").arg(QCoreApplication::applicationPid()));
         Read missing;
         store.read("senhalembrada", [&](auto r) {
             missing.result = r;

@@ -135,7 +135,8 @@ void TestApp::writeConfigCache(const QString& dominio, const QString& cliente,
 QByteArray TestApp::configText(const QString& dominio, const QString& cliente,
                                const QString& endereco, const QString& telefone) {
     QUrlQuery q;
-    q.addQueryItem(QStringLiteral("dominio"), QString::fromLatin1(QUrl::toPercentEncoding(dominio)));
+    q.addQueryItem(QStringLiteral("dominio"),
+                   QString::fromLatin1(QUrl::toPercentEncoding(dominio)));
     q.addQueryItem(QStringLiteral("clienteexterno"),
                    QString::fromLatin1(QUrl::toPercentEncoding(cliente)));
     q.addQueryItem(QStringLiteral("endereco"),

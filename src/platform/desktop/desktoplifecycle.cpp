@@ -43,8 +43,7 @@ void DesktopLifecycle::watch(QWidget* window) {
 
 bool DesktopLifecycle::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && !inBackground_) {
-        const bool minimised =
-            event->type() == QEvent::WindowStateChange && window_->isMinimized();
+        const bool minimised = event->type() == QEvent::WindowStateChange && window_->isMinimized();
         const bool hidden = event->type() == QEvent::Hide && !window_->isVisible();
         if (minimised || hidden) {
             inBackground_ = true;

@@ -5,9 +5,8 @@
 namespace platform {
 
 void DesktopPushService::registerDevice() {
-    QTimer::singleShot(0, this, [this] {
-        emit registrationError(QStringLiteral("SERVICE_NOT_AVAILABLE"));
-    });
+    QTimer::singleShot(0, this,
+                       [this] { emit registrationError(QStringLiteral("SERVICE_NOT_AVAILABLE")); });
 }
 
 void DesktopPushService::unregisterDevice() {

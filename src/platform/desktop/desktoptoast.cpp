@@ -21,8 +21,8 @@ void DesktopToast::show(const QString& text, ToastKind kind, const QColor& textC
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QString border = kind == ToastKind::Failure ? QStringLiteral("#d32f2f")
-                                                      : QStringLiteral("#5c8fd6");
+    const QString border =
+        kind == ToastKind::Failure ? QStringLiteral("#d32f2f") : QStringLiteral("#5c8fd6");
     label->setStyleSheet(QStringLiteral("QLabel#toast { background: rgba(255,255,255,235);"
                                         " color: %1; border: 2px solid %2; border-radius: 14px;"
                                         " padding: 12px 22px; font-weight: bold; }")
