@@ -19,8 +19,8 @@ qint64 idOf(const QString& text) {
 
 QString weekdayPhrase(int weekday) {
     static const char* const phrases[7] = {
-        "aos domingos",          "às segundas-feiras", "às terças-feiras", "às quartas-feiras",
-        "às quintas-feiras",     "às sextas-feiras",   "aos sábados"};
+        "aos domingos",      "às segundas-feiras", "às terças-feiras", "às quartas-feiras",
+        "às quintas-feiras", "às sextas-feiras",   "aos sábados"};
     return QString::fromUtf8(phrases[weekday]);
 }
 }  // namespace
@@ -31,8 +31,8 @@ BookingRules::BookingRules(const BusinessStore& store, const Schedule& schedule,
 
 QString BookingRules::verdict(const Attempt& attempt) const {
     const qint64 clientId = idOf(attempt.clientId);
-    QSqlQuery client = store_.run(
-        QStringLiteral("SELECT autorizado FROM cliente WHERE id = ?"), {clientId});
+    QSqlQuery client =
+        store_.run(QStringLiteral("SELECT autorizado FROM cliente WHERE id = ?"), {clientId});
     if (!client.next())
         return QStringLiteral("Cliente não encontrado. Entre novamente no aplicativo.");
     if (client.value(0).toString() == QLatin1String("N"))
@@ -69,8 +69,8 @@ QString BookingRules::verdict(const Attempt& attempt) const {
             .arg(professional->nome, weekdayPhrase(Schedule::weekdayOf(date)));
 
     // Bookable until nine minutes past the start, as the day grid shows it.
-    const QDateTime start(date, QTime(SlotGrid::minuteOf(first) / 60,
-                                      SlotGrid::minuteOf(first) % 60));
+    const QDateTime start(date,
+                          QTime(SlotGrid::minuteOf(first) / 60, SlotGrid::minuteOf(first) % 60));
     if (clock_.now() >= start.addSecs(9 * 60))
         return QStringLiteral("Este horário já passou. Escolha um horário a partir de agora.");
 
@@ -81,8 +81,8 @@ QString BookingRules::verdict(const Attempt& attempt) const {
     const QList<bool> booked = schedule_.bookedOn(professional->id, date);
     if (booked.at(first))
         return QStringLiteral("Este horário já está ocupado. Escolha outro horário.");
-    const int slots = Schedule::slotsFor(minutes);
-    for (int i = 1; i < slots; ++i) {
+    const int slotCount = Schedule::slotsFor(minutes);
+    for (int i = 1; i < slotCount; ++i) {
         const int slot = first + i;
         if (slot >= SlotGrid::kCount || !open.at(slot) || booked.at(slot))
             return QStringLiteral(
@@ -94,7 +94,8 @@ QString BookingRules::verdict(const Attempt& attempt) const {
     }
 
     for (const Schedule::Booking& own : schedule_.bookingsOfClient(clientId, date)) {
-        const bool overlaps = own.firstSlot < first + slots && first < own.firstSlot + own.slots;
+        const bool overlaps =
+            own.firstSlot < first + slotCount && first < own.firstSlot + own.slotCount;
         if (overlaps) {
             const auto other = schedule_.professional(own.professionalId);
             return QStringLiteral("Você já tem um agendamento neste horário, com %1.")

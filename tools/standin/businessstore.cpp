@@ -110,15 +110,19 @@ bool BusinessStore::createSchema(QString* error) const {
 QSqlQuery BusinessStore::run(const QString& sql, const QVariantList& values) const {
     QSqlQuery query(database());
     if (!query.prepare(sql)) {
-        std::fprintf(stderr, "standin: SQL error: %s\n",
-                     qPrintable(query.lastError().text()));
+        std::fprintf(stderr, "standin: SQL error: %s\n", qPrintable(query.lastError().text()));
         return query;
     }
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        // A null QString would bind as SQL NULL; texts are never NULL here.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            query.bindValue(i, QStringLiteral(""));
+        else
+            query.bindValue(i, value);
+    }
     if (!query.exec())
-        std::fprintf(stderr, "standin: SQL error: %s\n",
-                     qPrintable(query.lastError().text()));
+        std::fprintf(stderr, "standin: SQL error: %s\n", qPrintable(query.lastError().text()));
     return query;
 }
 
@@ -131,9 +135,15 @@ QVariant BusinessStore::scalar(const QString& sql, const QVariantList& values) c
     return query.next() ? query.value(0) : QVariant();
 }
 
-bool BusinessStore::begin() const { return database().transaction(); }
-bool BusinessStore::commit() const { return database().commit(); }
-void BusinessStore::rollback() const { database().rollback(); }
+bool BusinessStore::begin() const {
+    return database().transaction();
+}
+bool BusinessStore::commit() const {
+    return database().commit();
+}
+void BusinessStore::rollback() const {
+    database().rollback();
+}
 
 QString BusinessStore::setting(const QString& key) const {
     return scalar(QStringLiteral("SELECT valor FROM negocio WHERE chave = ?"), {key}).toString();

@@ -19,20 +19,29 @@ constexpr qint64 kCarla = 3;
 constexpr qint64 kDiego = 4;
 constexpr int kDrenagem = 9;
 
-QString isoDate(const QDate& date) { return date.toString(Qt::ISODate); }
+QString isoDate(const QDate& date) {
+    return date.toString(Qt::ISODate);
+}
 
-int minutes(int hour, int minute) { return hour * 60 + minute; }
+int minutes(int hour, int minute) {
+    return hour * 60 + minute;
+}
 
 PicturePainter::Look marianaLook(const QColor& hair, PicturePainter::Hair style,
                                  const QColor& top) {
-    return {top,        QColor(0xff, 0xf3, 0xe6), QColor(0xf1, 0xc2, 0x9b),
-            hair,       QColor(0xe8, 0x5d, 0x8a), style,
-            false,      false};
+    return {top,
+            QColor(0xff, 0xf3, 0xe6),
+            QColor(0xf1, 0xc2, 0x9b),
+            hair,
+            QColor(0xe8, 0x5d, 0x8a),
+            style,
+            false,
+            false};
 }
 }  // namespace
 
-DemoSeed::DemoSeed(const BusinessStore& store, const PictureFolder& pictures,
-                   const QDateTime& now, const QString& dominiopa)
+DemoSeed::DemoSeed(const BusinessStore& store, const PictureFolder& pictures, const QDateTime& now,
+                   const QString& dominiopa)
     : store_(store), pictures_(pictures), now_(now), today_(now.date()), dominiopa_(dominiopa) {}
 
 bool DemoSeed::run(QString* error) {
@@ -83,7 +92,8 @@ bool DemoSeed::seedClients() {
             cep, cidade, estado, imagem;
     };
     // The demo customer's birthday falls in the seed's month, so the greeting shows.
-    const QString birthday = QStringLiteral("1990-%1-12").arg(today_.month(), 2, 10, QLatin1Char('0'));
+    const QString birthday =
+        QStringLiteral("1990-%1-12").arg(today_.month(), 2, 10, QLatin1Char('0'));
     const QList<Client> clients = {
         {kDemo, QStringLiteral("Mariana Oliveira Santos"), QStringLiteral("demo"),
          QStringLiteral("demo123"), QStringLiteral("S"), birthday,
@@ -107,7 +117,8 @@ bool DemoSeed::seedClients() {
         if (!store_.exec(
                 QStringLiteral(
                     "INSERT INTO cliente (id, nome, loggin, senha_sal, senha_hash, autorizado,"
-                    " nascimento, email, telres, telcom, cel, endereco, cep, cidade, estado, imagem)"
+                    " nascimento, email, telres, telcom, cel, endereco, cep, cidade, estado, "
+                    "imagem)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {c.id, c.nome, c.loggin, salt, PasswordHash::digest(c.senha, salt), c.autorizado,
                  c.nascimento, c.email, c.telres, c.telcom, c.cel, c.endereco, c.cep, c.cidade,
@@ -153,10 +164,10 @@ bool DemoSeed::seedProfessionals() {
     }
     // Ana works Saturday mornings only; Carla is away on a course one morning.
     const QDate course = nextWorkingDay(kCarla, today_.addDays(2));
-    return store_.exec(QStringLiteral("INSERT INTO bloqueio (idfuncionario, diasemana, de, ate,"
-                                      " motivo) VALUES (?, 6, ?, ?, ?)"),
-                       {kAna, minutes(14, 0), minutes(23, 10),
-                        QStringLiteral("Sábado só pela manhã")}) &&
+    return store_.exec(
+               QStringLiteral("INSERT INTO bloqueio (idfuncionario, diasemana, de, ate,"
+                              " motivo) VALUES (?, 6, ?, ?, ?)"),
+               {kAna, minutes(14, 0), minutes(23, 10), QStringLiteral("Sábado só pela manhã")}) &&
            store_.exec(QStringLiteral("INSERT INTO bloqueio (idfuncionario, data, de, ate, motivo)"
                                       " VALUES (?, ?, ?, ?, ?)"),
                        {kCarla, isoDate(course), minutes(9, 0), minutes(12, 0),
@@ -176,8 +187,8 @@ bool DemoSeed::seedServices() {
         {1, QStringLiteral("Corte feminino"), 8000, 50,
          QStringLiteral("Corte com lavagem e finalização."), QStringLiteral("cabelo"), 0, kAna},
         {2, QStringLiteral("Coloração"), 15000, 90,
-         QStringLiteral("Coloração completa com produtos sem amônia."), QStringLiteral("cabelo"),
-         0, kAna},
+         QStringLiteral("Coloração completa com produtos sem amônia."), QStringLiteral("cabelo"), 0,
+         kAna},
         {3, QStringLiteral("Escova"), 5500, 40,
          QStringLiteral("Escova modeladora, lisa ou com cachos."), QStringLiteral("cabelo"), 0,
          kAna},
@@ -194,14 +205,15 @@ bool DemoSeed::seedServices() {
          QStringLiteral("Massagem corporal com óleos aromáticos."), QStringLiteral("corpo"), 0,
          kDiego},
         {kDrenagem, QStringLiteral("Drenagem linfática"), 13000, 60,
-         QStringLiteral("Sessão do Pacote Bem-Estar: drenagem manual."), QStringLiteral("corpo"),
-         1, kDiego},
+         QStringLiteral("Sessão do Pacote Bem-Estar: drenagem manual."), QStringLiteral("corpo"), 1,
+         kDiego},
     };
     for (const Service& s : list) {
-        if (!store_.exec(QStringLiteral("INSERT INTO servico (id, nome, preco_centavos, duracao,"
-                                        " descricao, categoria, sessao_pacote) VALUES"
-                                        " (?, ?, ?, ?, ?, ?, ?)"),
-                         {s.id, s.nome, s.centavos, s.duracao, s.descricao, s.categoria, s.sessao}) ||
+        if (!store_.exec(
+                QStringLiteral("INSERT INTO servico (id, nome, preco_centavos, duracao,"
+                               " descricao, categoria, sessao_pacote) VALUES"
+                               " (?, ?, ?, ?, ?, ?, ?)"),
+                {s.id, s.nome, s.centavos, s.duracao, s.descricao, s.categoria, s.sessao}) ||
             !store_.exec(QStringLiteral("INSERT INTO profissional_servico (idfuncionario,"
                                         " idproduto) VALUES (?, ?)"),
                          {s.profissional, s.id}))
@@ -241,7 +253,8 @@ bool DemoSeed::book(qint64 clientId, qint64 professionalId, qint64 serviceId, co
 bool DemoSeed::seedAppointments() {
     return book(kDemo, kDiego, kDrenagem, nextWorkingDay(kDiego, today_.addDays(-21)),
                 QStringLiteral("15:00")) &&
-           book(kDemo, kAna, 1, nextWorkingDay(kAna, today_.addDays(-10)), QStringLiteral("10:00")) &&
+           book(kDemo, kAna, 1, nextWorkingDay(kAna, today_.addDays(-10)),
+                QStringLiteral("10:00")) &&
            book(kDemo, kAna, 3, nextWorkingDay(kAna, today_.addDays(1)), QStringLiteral("10:00")) &&
            book(kDemo, kDiego, kDrenagem, nextWorkingDay(kDiego, today_.addDays(2)),
                 QStringLiteral("16:00")) &&
@@ -267,11 +280,11 @@ bool DemoSeed::seedLoyalty() {
         {kCarlos, 20, QStringLiteral("Corte masculino"), 4500, 0},
     };
     for (const Purchase& p : purchases) {
-        if (!store_.exec(QStringLiteral("INSERT INTO compra (idcliente, data, descricao,"
-                                        " subtotal_centavos, desconto_centavos) VALUES"
-                                        " (?, ?, ?, ?, ?)"),
-                         {p.client, isoDate(today_.addDays(-p.daysAgo)), p.what, p.subtotal,
-                          p.discount}))
+        if (!store_.exec(
+                QStringLiteral("INSERT INTO compra (idcliente, data, descricao,"
+                               " subtotal_centavos, desconto_centavos) VALUES"
+                               " (?, ?, ?, ?, ?)"),
+                {p.client, isoDate(today_.addDays(-p.daysAgo)), p.what, p.subtotal, p.discount}))
             return false;
     }
     struct Bonus {
@@ -307,10 +320,11 @@ bool DemoSeed::seedPhotos() {
         {150, QStringLiteral("16:00:00"), QStringLiteral("mariana-anterior-5.jpg"), kAna},
     };
     for (const Photo& p : photos) {
-        if (!store_.exec(QStringLiteral("INSERT INTO foto (idcliente, nomefoto, datafoto,"
-                                        " idfuncionario) VALUES (?, ?, ?, ?)"),
-                         {kDemo, p.name, isoDate(today_.addDays(-p.daysAgo)) + QLatin1Char(' ') + p.time,
-                          p.professional}))
+        if (!store_.exec(
+                QStringLiteral("INSERT INTO foto (idcliente, nomefoto, datafoto,"
+                               " idfuncionario) VALUES (?, ?, ?, ?)"),
+                {kDemo, p.name, isoDate(today_.addDays(-p.daysAgo)) + QLatin1Char(' ') + p.time,
+                 p.professional}))
             return false;
     }
     return true;
@@ -332,8 +346,9 @@ bool DemoSeed::seedVideos() {
 }
 
 bool DemoSeed::addPicture(const QString& name, qint64 ownerId) {
-    return store_.exec(QStringLiteral("INSERT OR REPLACE INTO arquivo (nome, idcliente) VALUES (?, ?)"),
-                       {name, ownerId > 0 ? QVariant(ownerId) : QVariant()});
+    return store_.exec(
+        QStringLiteral("INSERT OR REPLACE INTO arquivo (nome, idcliente) VALUES (?, ?)"),
+        {name, ownerId > 0 ? QVariant(ownerId) : QVariant()});
 }
 
 bool DemoSeed::paintPictures(QString* error) {
@@ -389,8 +404,8 @@ bool DemoSeed::paintPictures(QString* error) {
     }
 
     // Earlier visits: a thumbnail in imgclientes/ and its enlarged copy in ampli/.
-    QSqlQuery photos = store_.run(QStringLiteral(
-        "SELECT f.nomefoto, f.datafoto, f.idfuncionario FROM foto f ORDER BY f.id"));
+    QSqlQuery photos = store_.run(
+        QStringLiteral("SELECT f.nomefoto, f.datafoto, f.idfuncionario FROM foto f ORDER BY f.id"));
     const QList<Look> looks = {
         marianaLook(QColor(0x6b, 0x3e, 0x26), Hair::Long, QColor(0xff, 0xe0, 0xcc)),
         marianaLook(QColor(0x3a, 0x22, 0x16), Hair::Long, QColor(0xe0, 0xee, 0xff)),

@@ -17,7 +17,7 @@ QByteArray unquote(QByteArray value) {
 
 QByteArray MultipartForm::parameter(const QByteArray& header, const QByteArray& key) {
     // Split at ';' outside quotes.
-    QList<QByteArray> pieces;
+    QList<QByteArray> params;
     QByteArray current;
     bool quoted = false;
     for (qsizetype i = 0; i < header.size(); ++i) {
@@ -25,19 +25,19 @@ QByteArray MultipartForm::parameter(const QByteArray& header, const QByteArray& 
         if (c == '"' && (i == 0 || header.at(i - 1) != '\\'))
             quoted = !quoted;
         if (c == ';' && !quoted) {
-            pieces.append(current);
+            params.append(current);
             current.clear();
         } else {
             current.append(c);
         }
     }
-    pieces.append(current);
-    for (const QByteArray& piece : pieces) {
-        const qsizetype eq = piece.indexOf('=');
+    params.append(current);
+    for (const QByteArray& param : params) {
+        const qsizetype eq = param.indexOf('=');
         if (eq < 0)
             continue;
-        if (piece.left(eq).trimmed().toLower() == key)
-            return unquote(piece.mid(eq + 1));
+        if (param.left(eq).trimmed().toLower() == key)
+            return unquote(param.mid(eq + 1));
     }
     return QByteArray();
 }

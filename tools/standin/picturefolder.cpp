@@ -13,14 +13,15 @@ PictureFolder::PictureFolder(const QString& dataDir)
     : root_(QDir(dataDir).absoluteFilePath(QStringLiteral("imgclientes"))),
       enlargedRoot_(QDir(root_).absoluteFilePath(QStringLiteral("ampli"))) {}
 
-bool PictureFolder::ensure() const { return QDir().mkpath(root_) && QDir().mkpath(enlargedRoot_); }
+bool PictureFolder::ensure() const {
+    return QDir().mkpath(root_) && QDir().mkpath(enlargedRoot_);
+}
 
 QString PictureFolder::safeBaseName(const QString& sentName) {
     QString name = sentName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     name = name.section(QLatin1Char('/'), -1);
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) ||
-        name.toUtf8().size() > kMaxNameBytes)
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.toUtf8().size() > kMaxNameBytes)
         return QString();
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c == QChar(0x7f) || c == QLatin1Char(':'))

@@ -1,5 +1,6 @@
 #include "picturepainter.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,7 +101,7 @@ void PicturePainter::drawPortrait(QPainter& painter, const QRectF& area, const L
 
     if (look.beard) {
         painter.setBrush(look.hair);
-        painter.drawChord(QRectF(60, 70, 80, 80), 180 * 16, 180 * 16);
+        painter.drawChord(QRectF(60, 80, 80, 70), 180 * 16, 180 * 16);
     }
 
     // Cheeks, eyes, brows, nose and a smile.
@@ -156,12 +157,11 @@ QImage PicturePainter::noPhoto(const QSize& size) {
     const qreal h = size.height();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xa9, 0xb2, 0xbd));
-    painter.drawEllipse(QPointF(w / 2, h * 0.36), w * 0.18, w * 0.18);
-    painter.drawChord(QRectF(w * 0.18, h * 0.58, w * 0.64, h * 0.6), 0, 180 * 16);
+    painter.drawEllipse(QPointF(w / 2, h * 0.32), w * 0.16, w * 0.16);
+    painter.drawChord(QRectF(w * 0.2, h * 0.56, w * 0.6, h * 0.5), 0, 180 * 16);
     painter.setPen(QColor(0x66, 0x66, 0x66));
     painter.setFont(pixelFont(qMax(10, int(h / 12)), true));
-    painter.drawText(QRectF(0, h * 0.84, w, h * 0.14), Qt::AlignCenter,
-                     QStringLiteral("SEM FOTO"));
+    painter.drawText(QRectF(0, h * 0.84, w, h * 0.14), Qt::AlignCenter, QStringLiteral("SEM FOTO"));
     return image;
 }
 
@@ -211,7 +211,12 @@ QImage PicturePainter::promotion(const QString& title, const QString& text, cons
     painter.setBrush(QColor(0x00, 0x33, 0x66));
     painter.drawRoundedRect(QRectF(w * 0.08, h * 0.18, w * 0.84, h * 0.34), 18, 18);
     painter.setPen(Qt::white);
-    painter.setFont(pixelFont(int(h * 0.12), true));
+    // The largest size at which the title fits its band.
+    QFont titleFont = pixelFont(int(h * 0.12), true);
+    while (titleFont.pixelSize() > 8 &&
+           QFontMetricsF(titleFont).horizontalAdvance(title) > w * 0.78)
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    painter.setFont(titleFont);
     painter.drawText(QRectF(w * 0.08, h * 0.18, w * 0.84, h * 0.34), Qt::AlignCenter, title);
     painter.setPen(QColor(0x00, 0x33, 0x66));
     painter.setFont(pixelFont(int(h * 0.065), true));

@@ -63,10 +63,10 @@ QList<bool> Schedule::openOn(const Professional& professional, const QDate& date
     if (!worksOn(professional, date))
         return QList<bool>(SlotGrid::kCount, false);
     QList<bool> open = weeklyOpen(professional);
-    QSqlQuery query = store_.run(
-        QStringLiteral("SELECT de, ate FROM bloqueio WHERE idfuncionario = ?"
-                       " AND (data = ? OR diasemana = ?)"),
-        {professional.id, date.toString(Qt::ISODate), weekdayOf(date)});
+    QSqlQuery query =
+        store_.run(QStringLiteral("SELECT de, ate FROM bloqueio WHERE idfuncionario = ?"
+                                  " AND (data = ? OR diasemana = ?)"),
+                   {professional.id, date.toString(Qt::ISODate), weekdayOf(date)});
     while (query.next()) {
         const int from = query.value(0).toInt();
         const int until = query.value(1).toInt();
@@ -83,7 +83,8 @@ QList<Schedule::Booking> Schedule::readBookings(const QString& where,
                                                 const QVariantList& values) const {
     QList<Booking> list;
     QSqlQuery query = store_.run(
-        QStringLiteral("SELECT id, idcliente, idfuncionario, data, hora, slots FROM agenda WHERE ") +
+        QStringLiteral(
+            "SELECT id, idcliente, idfuncionario, data, hora, slots FROM agenda WHERE ") +
             where + QStringLiteral(" ORDER BY hora, id"),
         values);
     while (query.next()) {
@@ -93,7 +94,7 @@ QList<Schedule::Booking> Schedule::readBookings(const QString& where,
         booking.professionalId = query.value(2).toLongLong();
         booking.date = query.value(3).toString();
         booking.firstSlot = SlotGrid::slotOfTime(query.value(4).toString());
-        booking.slots = qMax(1, query.value(5).toInt());
+        booking.slotCount = qMax(1, query.value(5).toInt());
         if (booking.firstSlot >= 0)
             list.append(booking);
     }
@@ -113,7 +114,7 @@ QList<Schedule::Booking> Schedule::bookingsOfClient(qint64 clientId, const QDate
 QList<bool> Schedule::bookedOn(qint64 professionalId, const QDate& date) const {
     QList<bool> booked(SlotGrid::kCount, false);
     for (const Booking& booking : bookingsOf(professionalId, date)) {
-        for (int i = 0; i < booking.slots; ++i) {
+        for (int i = 0; i < booking.slotCount; ++i) {
             const int slot = booking.firstSlot + i;
             if (slot < SlotGrid::kCount)
                 booked[slot] = true;

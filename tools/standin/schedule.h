@@ -28,7 +28,7 @@ public:
         qint64 professionalId = 0;
         QString date;  // YYYY-MM-DD
         int firstSlot = 0;
-        int slots = 1;
+        int slotCount = 1;
     };
 
     explicit Schedule(const BusinessStore& store);

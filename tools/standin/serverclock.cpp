@@ -8,4 +8,6 @@ QDateTime ServerClock::now() const {
     return value;
 }
 
-QString ServerClock::stamp() const { return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString ServerClock::stamp() const {
+    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -20,9 +20,9 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Appends one JSON line per request."),
                                        QStringLiteral("FILE"));
-    const QCommandLineOption dominiopaOption(
-        QStringLiteral("dominiopa"), QStringLiteral("The business's fixed web domain."),
-        QStringLiteral("DOMAIN"), dominiopa);
+    const QCommandLineOption dominiopaOption(QStringLiteral("dominiopa"),
+                                             QStringLiteral("The business's fixed web domain."),
+                                             QStringLiteral("DOMAIN"), dominiopa);
     const QCommandLineOption dominioOption(
         QStringLiteral("dominio"),
         QStringLiteral("Host of the business's server (default: agenda.<dominiopa>)."),

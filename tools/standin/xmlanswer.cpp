@@ -30,7 +30,6 @@ XmlAnswer& XmlAnswer::row(const QString& name, const Fields& fields) {
 QByteArray XmlAnswer::toXml() const {
     QByteArray out;
     QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("root"));
     for (const Item& item : items_) {
@@ -53,6 +52,6 @@ QByteArray XmlAnswer::record(const Fields& fields) {
 }
 
 QByteArray XmlAnswer::failure(const QString& message) {
-    return record({{QStringLiteral("saida"), QStringLiteral("erro")},
-                   {QStringLiteral("mensagem"), message}});
+    return record(
+        {{QStringLiteral("saida"), QStringLiteral("erro")}, {QStringLiteral("mensagem"), message}});
 }

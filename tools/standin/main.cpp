@@ -1,0 +1,87 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <cstdio>
+#include <memory>
+
+#include "businessstore.h"
+#include "demoseed.h"
+#include "endpoints.h"
+#include "picturefolder.h"
+#include "requestlog.h"
+#include "serverclock.h"
+#include "standinoptions.h"
+#include "standinserver.h"
+#include "webpages.h"
+
+namespace {
+int fail(const QString& message) {
+    std::fprintf(stderr, "standin-server: %s\n", qPrintable(message));
+    return 2;
+}
+
+// A new database is built beside its final name and renamed into place, so a
+// failed seed never leaves a half-filled file that a later start would trust.
+bool createSeeded(const QString& finalPath, const PictureFolder& pictures, const QDateTime& now,
+                  const QString& dominiopa, QString* error) {
+    const QString partPath = finalPath + QStringLiteral(".part");
+    QFile::remove(partPath);
+    bool seeded = false;
+    {
+        BusinessStore store(partPath);
+        seeded = store.open(error) && DemoSeed(store, pictures, now, dominiopa).run(error);
+    }
+    if (!seeded) {
+        QFile::remove(partPath);
+        return false;
+    }
+    if (!QFile::rename(partPath, finalPath)) {
+        *error = QStringLiteral("could not rename %1").arg(partPath);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The server paints its pictures but never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("standin-server"));
+
+    StandinOptions options;
+    QString error;
+    if (!options.parse(QGuiApplication::arguments(), &error))
+        return fail(error);
+    if (!QDir().mkpath(options.dataDir))
+        return fail(QStringLiteral("cannot create %1").arg(options.dataDir));
+
+    const ServerClock clock = options.clock ? ServerClock(*options.clock) : ServerClock();
+    const PictureFolder pictures(options.dataDir);
+    const QString databasePath =
+        QDir(options.dataDir).absoluteFilePath(QStringLiteral("standin.sqlite"));
+    if (!QFileInfo::exists(databasePath) &&
+        !createSeeded(databasePath, pictures, clock.now(), options.dominiopa, &error))
+        return fail(error);
+    if (!pictures.ensure())
+        return fail(QStringLiteral("cannot create %1").arg(pictures.root()));
+
+    BusinessStore store(databasePath);
+    if (!store.open(&error))
+        return fail(error);
+    RequestLog log;
+    if (!log.open(options.logFile, &error))
+        return fail(error);
+
+    const Endpoints endpoints(store, clock, pictures, options);
+    const WebPages pages(store);
+    StandinServer server(options, endpoints, pages, log);
+    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
+    if (port == 0)
+        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
+    std::printf("listening on %u\n", unsigned(port));
+    std::fflush(stdout);
+    return app.exec();
+}

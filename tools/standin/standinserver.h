@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QString>
+
+#include "endpoints.h"
+#include "httpreply.h"
+
+class RequestLog;
+class WebPages;
+struct StandinOptions;
+
+// Takes every request the app sends through its proxy and answers it by host:
+// the business's web host, its fixed domain, its server, the video site, and
+// "ok" for any other host (the app's connectivity probe).
+class StandinServer : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    StandinServer(const StandinOptions& options, const Endpoints& endpoints, const WebPages& pages,
+                  RequestLog& log, QObject* parent = nullptr);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    HttpReply route(const QString& host, const QString& path,
+                    const Endpoints::Request& request) const;
+    HttpReply videoSite(const QString& path, const Endpoints::Request& request) const;
+
+    const StandinOptions& options_;
+    const Endpoints& endpoints_;
+    const WebPages& pages_;
+    RequestLog& log_;
+};
