@@ -12,7 +12,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     DesignArea::place(this, QRect(0, 392, DesignArea::kWidth, 88));
     controls::label(this, QStringLiteral("optionstitle"), QStringLiteral("Opções"),
-                    QRect(32, 24, 300, 40), 22);
+                    QRect(32, 24, 300, 40), 22)
+        ->setProperty("look", "heading");
     botao = controls::button(this, QStringLiteral("botao"), QStringLiteral("Sair do aplicativo"),
                              QRect(520, 16, 248, 56), "danger", 20);
     hide();

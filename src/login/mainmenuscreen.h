@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/screen.h"
+
+class QLabel;
+class QPushButton;
+
+// Screen 2: the hub.
+class MainMenuScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit MainMenuScreen(MainView& view);
+    void setUp() override;
+
+    // Tap handlers of the eight buttons.
+    void fidi();
+    void toto();
+    void guiaservico();
+    void pro_mo();
+    void finalapli();
+    void opengaleria();
+    void abremapa();
+    void avanca();
+
+    QLabel* titulo = nullptr;
+    QLabel* saudacao = nullptr;
+    QPushButton* btnfidelidade = nullptr;
+    QPushButton* btnravipe = nullptr;
+    QPushButton* btnservico = nullptr;
+    QPushButton* btn_promo = nullptr;
+    QPushButton* btnfinalapli = nullptr;
+    QPushButton* btngaleria = nullptr;
+    QPushButton* btnmapa = nullptr;
+    QPushButton* btnwh1 = nullptr;
+};
