@@ -13,6 +13,7 @@
 #include "app/screenregistry.h"
 #include "support/probingplatform.h"
 #include "support/scriptedserver.h"
+#include "support/testapp.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ void BM_StartToLoginButton(benchmark::State& state) {
 
         QElapsedTimer clock;
         clock.start();
-        ScreenRegistry registry;
-        registerAllScreens(registry);
-        MainView view(platform, std::move(registry), MainView::Options{});
-        view.network().setProxy(server.proxy());
+        const std::unique_ptr<MainView> stage =
+            testsupport::makeView(platform, server.proxy(), false);
+        MainView& view = *stage;
         view.resize(800, 480);
         view.show();
         view.start();

@@ -93,10 +93,9 @@ private slots:
         StandIn server;
         QVERIFY(server.start());
         ProbingPlatform platform;
-        ScreenRegistry registry;
-        registerAllScreens(registry);
-        MainView view(platform, std::move(registry), MainView::Options{});
-        view.network().setProxy(server.proxy());
+        const std::unique_ptr<MainView> stage =
+            testsupport::makeView(platform, server.proxy(), false);
+        MainView& view = *stage;
         view.resize(800, 480);
         view.show();
         view.start();

@@ -237,12 +237,7 @@ private slots:
                           TestApp::configText(TestApp::kDominio, "Bela", "Rua", "1"));
         // A fresh view over the same storage, as after a restart.
         app.view.reset();
-        ScreenRegistry registry;
-        registerAllScreens(registry);
-        MainView::Options options;
-        options.manualFrames = true;
-        app.view = std::make_unique<MainView>(app.platform, std::move(registry), options);
-        app.view->network().setProxy(app.server.proxy());
+        app.view = testsupport::makeView(app.platform, app.server.proxy(), true);
         app.launch();
         app.report(true);
         QTRY_VERIFY(app.shown("btnentrar"));

@@ -205,6 +205,23 @@ private slots:
         QCOMPARE(name.readAll(), QByteArray("antiga"));
     }
 
+    void aTickFromAnEarlierVisitIsNotKept() {
+        Ready r;
+        r.app.server.answer(TestApp::kDominio, kLogin, loginAnswer("aceito"));
+        r.app.click("myCb");
+        QVERIFY(r.app.v().state().rememberTicked);
+        // Back on screen 1 the box shows unticked, so nothing is remembered.
+        r.app.v().goTo(1);
+        r.app.report(true);
+        QVERIFY(!r.app.find<QCheckBox>("myCb")->isChecked());
+        r.fill("maria", "segredo");
+        r.app.click("btnentrar");
+        QTRY_COMPARE(r.app.v().currentNumber(), 2);
+        r.app.settle();
+        QVERIFY(!QDir(r.app.platform.storageRoot() + "/marcavel").exists());
+        QCOMPARE(r.app.platform.store.writes, 0);
+    }
+
     void noKeychainMeansNoPasswordKept() {
         Ready r;
         r.app.platform.store.answers = false;

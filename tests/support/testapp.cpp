@@ -20,17 +20,24 @@ void initTestEnvironment() {
     appearance::install(*qApp);
 }
 
-TestApp::TestApp(const std::function<void(ScreenRegistry&)>& more) {
-    server.start();
+std::unique_ptr<MainView> makeView(platform::PlatformServices& platform, const QNetworkProxy& proxy,
+                                   bool manualFrames,
+                                   const std::function<void(ScreenRegistry&)>& more) {
     ScreenRegistry registry;
     registerAllScreens(registry);
     if (more) {
         more(registry);
     }
     MainView::Options options;
-    options.manualFrames = true;
-    view = std::make_unique<MainView>(platform, std::move(registry), options);
-    view->network().setProxy(server.proxy());
+    options.manualFrames = manualFrames;
+    auto view = std::make_unique<MainView>(platform, std::move(registry), options);
+    view->network().setProxy(proxy);
+    return view;
+}
+
+TestApp::TestApp(const std::function<void(ScreenRegistry&)>& more) {
+    server.start();
+    view = makeView(platform, server.proxy(), true, more);
 }
 
 TestApp::~TestApp() {

@@ -17,6 +17,11 @@ namespace testsupport {
 // Fixed locale, test storage paths and the app's look; call from initTestCase.
 void initTestEnvironment();
 
+// The real stage with every screen (and `more`), its network through `proxy`.
+std::unique_ptr<MainView> makeView(platform::PlatformServices& platform, const QNetworkProxy& proxy,
+                                   bool manualFrames,
+                                   const std::function<void(ScreenRegistry&)>& more = {});
+
 // The app as a customer has it: the real MainView with every screen, the
 // fake device, a temporary storage root and a scripted server as its proxy.
 // Frames are stepped by hand.
