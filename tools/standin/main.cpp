@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include "businessstore.h"
 #include "demoseed.h"
 #include "endpoints.h"
@@ -46,6 +50,13 @@ bool createSeeded(const QString& finalPath, const PictureFolder& pictures, const
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Ends with whatever started it (a test that crashed, the demo script), so
+    // no server outlives its run.
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (parent == 1 || getppid() != parent) {
+        return 0;  // orphaned already
+    }
     // The server paints its pictures but never shows a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
