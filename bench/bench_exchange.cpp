@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include "exchange/xmlexchange.h"
+#include "exchange/xmlscanner.h"
 
 namespace {
 
@@ -114,6 +115,22 @@ void BM_ReaderPassOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ReaderPassOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same floor for the scanner the answers are read with.
+void BM_ScannerPassOnly(benchmark::State& state) {
+    const QByteArray text = professionalsAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        exchange::XmlScanner scanner(text);
+        exchange::XmlScanner::Event event = scanner.next();
+        while (event != exchange::XmlScanner::Event::End &&
+               event != exchange::XmlScanner::Event::Error) {
+            event = scanner.next();
+        }
+        benchmark::DoNotOptimize(event);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ScannerPassOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 const exchange::Values kLogin = {{QStringLiteral("nomeusuario"), QStringLiteral("ana.souza")},
                                  {QStringLiteral("senhausuario"), QStringLiteral("s3nh@&<x>")}};

@@ -1,7 +1,9 @@
 #include "exchange/answers.h"
 
-#include <QXmlStreamReader>
+#include "exchange/xmlscanner.h"
 
+#include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace exchange {
@@ -15,76 +17,73 @@ ReadFailure::ReadFailure(const QString& description)
 
 namespace {
 
-QString describe(const QXmlStreamReader& reader) {
-    return QStringLiteral("%1 (line %2, column %3)")
-        .arg(reader.errorString())
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber());
-}
-
-// True when the text holds no element at all and nothing but what may stand
-// outside one (a declaration, comments, whitespace) or plain text: such an
-// answer is readable and empty.
-bool holdsNoElement(const QByteArray& text) {
-    if (!text.contains('<')) {
-        return true;
-    }
-    // The reader reports a missing root as a premature end; what it read may
-    // still be broken markup ("<a"). Giving it a root tells the two apart.
-    QXmlStreamReader probe(text + QByteArrayLiteral("<x/>"));
-    while (!probe.atEnd()) {
-        probe.readNext();
-    }
-    return !probe.hasError();
-}
-
 // One linear pass over the answer. onRow(name) runs at every child of the
 // root, onField(name, text) at every child of such a child with its whole
-// text (the text of elements below it included). Throws ReadFailure when the
-// answer is not readable.
+// text (the text of elements below it included); names and texts are UTF-8
+// views valid during the call. Throws ReadFailure when the answer is not
+// readable. A text without any "<" holds no element and is readable.
 template <typename OnRow, typename OnField>
 void scan(const QByteArray& text, OnRow onRow, OnField onField) {
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    bool sawElement = false;
-    QString fieldText;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                sawElement = true;
-                if (depth == 2) {
-                    onRow(reader.name());
-                } else if (depth == 3) {
-                    fieldText.clear();
-                }
-                break;
-            case QXmlStreamReader::Characters:
-                if (depth >= 3) {
-                    if (fieldText.isEmpty()) {
-                        fieldText = reader.text().toString();
-                    } else {
-                        fieldText += reader.text();
-                    }
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == 3) {
-                    onField(reader.name(), fieldText);
-                }
-                --depth;
-                break;
-            default:
-                break;
-        }
+    if (!text.contains('<')) {
+        return;
     }
-    if (reader.hasError()) {
-        if (!sawElement && holdsNoElement(text)) {
-            return;
+    XmlScanner scanner(text);
+    for (;;) {
+        switch (scanner.next()) {
+            case XmlScanner::Event::StartElement:
+                if (scanner.depth() == 2) {
+                    onRow(scanner.name());
+                } else if (scanner.depth() == 3) {
+                    const QByteArrayView name = scanner.name();
+                    const QByteArrayView value = scanner.readElementText();
+                    if (scanner.hasError()) {
+                        throw ReadFailure(scanner.errorString());
+                    }
+                    onField(name, value);
+                }
+                break;
+            case XmlScanner::Event::End:
+                return;
+            case XmlScanner::Event::Error:
+                throw ReadFailure(scanner.errorString());
+            case XmlScanner::Event::Text:
+            case XmlScanner::Event::EndElement:
+                break;
         }
-        throw ReadFailure(describe(reader));
     }
 }
+
+// Answers repeat a few short values ("True", "False", "S", "N") thousands of
+// times: those share one string each instead of one allocation per field.
+class ShortTexts {
+public:
+    QString get(QByteArrayView utf8) {
+        if (utf8.isEmpty()) {
+            return QString();
+        }
+        if (utf8.size() > kLongest) {
+            return XmlScanner::toString(utf8);
+        }
+        const auto first = static_cast<unsigned char>(utf8.front());
+        const auto last = static_cast<unsigned char>(utf8.back());
+        Slot& slot = slots_[(std::size_t(utf8.size()) * 31 + first * 7 + last) % slots_.size()];
+        if (slot.size != utf8.size() || QByteArrayView(slot.bytes.data(), slot.size) != utf8) {
+            slot.size = utf8.size();
+            std::copy(utf8.begin(), utf8.end(), slot.bytes.begin());
+            slot.text = XmlScanner::toString(utf8);
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr qsizetype kLongest = 15;
+    struct Slot {
+        qsizetype size = -1;
+        std::array<char, kLongest> bytes{};
+        QString text;
+    };
+    std::array<Slot, 61> slots_;
+};
 
 }  // namespace
 
@@ -95,15 +94,15 @@ RecordAnswer RecordAnswer::parse(const QByteArray& text) {
     bool sawData = false;
     scan(
         text,
-        [&](QStringView row) {
-            inData = !sawData && row == u"data";
+        [&](QByteArrayView row) {
+            inData = !sawData && row == "data";
             sawData = sawData || inData;
         },
-        [&](QStringView name, const QString& value) {
+        [&](QByteArrayView name, QByteArrayView value) {
             if (inData) {
-                const QString key = name.toString();
+                const QString key = XmlScanner::toString(name);
                 if (!answer.fields_.contains(key)) {
-                    answer.fields_.insert(key, value);
+                    answer.fields_.insert(key, XmlScanner::toString(value));
                 }
             }
         });
@@ -127,27 +126,32 @@ RowListAnswer RowListAnswer::parse(const QByteArray& text, Reading reading) {
     // child of this row: that spares a string and a lookup per field.
     std::vector<int> columnAt;
     std::size_t position = 0;
+    // Each column's name as the answer spells it, to match the next rows'
+    // names without making a string.
+    std::vector<QByteArrayView> spelling;
+    ShortTexts shortTexts;
     scan(
         text,
-        [&](QStringView) {
+        [&](QByteArrayView) {
             ++answer.rowCount_;
             position = 0;
             if (rowWise) {
                 answer.rows_.append(QHash<QString, QString>());
             }
         },
-        [&](QStringView name, const QString& value) {
+        [&](QByteArrayView name, QByteArrayView bytes) {
             int column = -1;
-            if (position < columnAt.size() && answer.names_[columnAt[position]] == name) {
+            if (position < columnAt.size() && spelling[std::size_t(columnAt[position])] == name) {
                 column = columnAt[position];
             } else {
-                const QString key = name.toString();
+                const QString key = XmlScanner::toString(name);
                 column = answer.index_.value(key, -1);
                 if (column < 0) {
                     column = int(answer.names_.size());
                     answer.index_.insert(key, column);
                     answer.names_.append(key);
                     answer.columns_.push_back({});
+                    spelling.push_back(name);
                 }
                 if (position < columnAt.size()) {
                     columnAt[position] = column;
@@ -156,7 +160,8 @@ RowListAnswer RowListAnswer::parse(const QByteArray& text, Reading reading) {
                 }
             }
             ++position;
-            answer.columns_[column].append(value);
+            const QString value = shortTexts.get(bytes);
+            answer.columns_[std::size_t(column)].append(value);
             if (rowWise) {
                 QHash<QString, QString>& row = answer.rows_.last();
                 const QString& key = answer.names_[column];
@@ -214,13 +219,20 @@ int RowListAnswer::count(const QString& name) const {
 }
 
 ParseResult checkReadable(const QByteArray& text) {
-    try {
-        scan(
-            text, [](QStringView) {}, [](QStringView, const QString&) {});
-    } catch (const ReadFailure& failure) {
-        return {false, failure.description()};
+    if (!text.contains('<')) {
+        return {};
     }
-    return {};
+    XmlScanner scanner(text);
+    for (;;) {
+        switch (scanner.next()) {
+            case XmlScanner::Event::End:
+                return {};
+            case XmlScanner::Event::Error:
+                return {false, scanner.errorString()};
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace exchange

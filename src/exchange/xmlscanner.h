@@ -17,7 +17,10 @@ namespace exchange {
 // UTF-8 is read as it is; an answer in UTF-16 or UTF-32, or one whose
 // declaration names another encoding, is converted to UTF-8 once first.
 // An internal DTD subset (`<!DOCTYPE r [...]>`) is not read: such an answer
-// is unreadable, as the entities it could declare would be unknown.
+// is unreadable, as the entities it could declare would be unknown. After a
+// document type naming an external DTD, which no reader here fetches, a
+// reference to an undeclared entity stands for nothing, as in
+// QXmlStreamReader.
 class XmlScanner {
 public:
     enum class Event { StartElement, Text, EndElement, End, Error };
@@ -43,13 +46,16 @@ public:
     // for text, the depth of the element holding it.
     int depth() const { return depth_; }
 
+    // A name or text as a string. Unlike QString::fromUtf8 it keeps a
+    // leading U+FEFF, as the text holds it.
+    static QString toString(QByteArrayView utf8);
+
     bool hasError() const { return !error_.isEmpty(); }
-    // The reason followed by "(line L, column C)".
+    // The reason followed by "(line L, column C)": where the character that
+    // made the error is, or the end of the faulty markup, the column in
+    // UTF-16 units as the reader counts it.
     QString errorString() const;
-    // Where the error was found: the line, and the column (in UTF-16 units)
-    // of the character that made it or that ends the faulty markup.
     int errorLine() const;
-    int errorColumn() const;
 
 private:
     struct Open {
@@ -68,8 +74,9 @@ private:
     };
 
     Event fail(const char* after, const QString& why);
-    Event failPremature();
     bool failed(const char* after, const QString& why);
+    bool endedEarly();
+    void locate(int* line, int* column) const;
 
     Event startTag();
     Event endTag();
@@ -80,12 +87,13 @@ private:
     bool comment();
     bool cdata();
     bool doctype();
-    bool text();
+    bool characterData();
     bool reference(std::string* out);
-    bool attributeValue(QByteArrayView* value);
+    bool attributeValue(QByteArrayView* value, bool references);
     bool literal(bool publicId);
-    bool name(bool allowColon);
-    bool qualifiedName(QByteArrayView* qualified, qsizetype* colon);
+    enum class NameRule { Strict, Lax, LaxPart };
+    bool scanName(NameRule rule);
+    bool qualifiedName(QByteArrayView* qualified, qsizetype* colon, bool lax);
     bool processNamespaces(const char* tagEnd, QByteArrayView elementName, qsizetype colon);
     const Binding* binding(QByteArrayView prefix) const;
     int character();
@@ -111,6 +119,9 @@ private:
     bool pendingEnd_ = false;
     bool rootSeen_ = false;
     bool transcoded_ = false;
+    bool externalSubset_ = false;  // a document type named an external DTD
+    bool standalone_ = false;
+    qsizetype cutShort_ = 0;  // bytes of a UTF-8 sequence cut short by the end
 
     QString error_;
     const char* errorAt_ = nullptr;
