@@ -37,7 +37,7 @@ void ConnectivityGate::announceStatus(bool available, QObject* screenObject) {
     if (name.read == exchange::RememberedLogin::Read::Value && gate) {
         gate->setLoginText(name.name);
     }
-    remembered.password([this, screen](exchange::RememberedLogin::PasswordResult pw) {
+    remembered.password([this, screen](const exchange::RememberedLogin::PasswordResult& pw) {
         if (pw.read == exchange::RememberedLogin::Read::Broken) {
             view_.log(QStringLiteral("portão: marcavel2 sem senha.txt"));
             return;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = QApplication::arguments();
     const qsizetype profileAt = args.indexOf(QStringLiteral("--profile"));
     if (profileAt >= 0 && profileAt + 1 < args.size()) {
-        const QString profile = args.at(profileAt + 1);
+        const QString& profile = args.at(profileAt + 1);
         QApplication::setApplicationName(QStringLiteral("clientapp-") + profile);
         keychainService += u'.' + profile;
     }

@@ -37,7 +37,7 @@ std::unique_ptr<PlusOneButton> DesktopPlatform::makePlusOne(QWidget* stage,
 }
 
 QString DesktopPlatform::storageRoot() {
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(root);
     return root;
 }
