@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/mainview.h"
+#include "app/messagebox.h"
 #include "app/screenregistry.h"
 #include "support/probingplatform.h"
 #include "support/testapp.h"
@@ -86,6 +87,16 @@ using testsupport::TestApp;
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
+
+    static std::unique_ptr<MainView> startedStage(ProbingPlatform& platform,
+                                                  const StandIn& server) {
+        std::unique_ptr<MainView> view = testsupport::makeView(platform, server.proxy(), false);
+        view->resize(800, 480);
+        view->show();
+        view->start();
+        return view;
+    }
+
 private slots:
     void initTestCase() { testsupport::initTestEnvironment(); }
 
@@ -129,6 +140,42 @@ private slots:
         QCOMPARE(hostOnly(login->host), view.state().config.dominio.value_or("?"));
         QVERIFY(login->body.contains("<nomeusuario>demo</nomeusuario>"));
         QVERIFY(login->body.contains("<senhausuario>demo123</senhausuario>"));
+    }
+
+    void unauthorisedCustomerReachesTheNotice() {
+        StandIn server;
+        QVERIFY(server.start());
+        ProbingPlatform platform;
+        const std::unique_ptr<MainView> view = startedStage(platform, server);
+        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
+        view->findChild<QLineEdit*>("txtlogin")->setText("pendente");
+        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 35, 20000);
+        QVERIFY(platform.vibrations.isEmpty());
+    }
+
+    void passwordMailRoad() {
+        StandIn server;
+        QVERIFY(server.start());
+        ProbingPlatform platform;
+        const std::unique_ptr<MainView> view = startedStage(platform, server);
+        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnesqueci")->isVisible(), 20000);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnesqueci"), Qt::LeftButton);
+        QCOMPARE(view->currentNumber(), 55);
+        view->findChild<QLineEdit*>("campo")->setText("mariana@espacobeleza.example");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnsenha"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 57, 20000);
+        // An address the business does not know comes back to screen 55.
+        QTest::mouseClick(view->findChild<QPushButton*>("btnvoltasenha"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnesqueci")->isVisible(), 20000);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnesqueci"), Qt::LeftButton);
+        view->findChild<QLineEdit*>("campo")->setText("ninguem@exemplo.com");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnsenha"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<MessageBox*>(), 20000);
+        QCOMPARE(view->currentNumber(), 55);
+        QCOMPARE(view->findChild<MessageBox*>()->text(),
+                 QStringLiteral("Não existe este E-MAIL no sistema"));
     }
 };
 
