@@ -45,7 +45,8 @@ void ConnectionIndicator::paintStep(QPainter& p, int step) {
         QColor red(0xFF0000);
         red.setAlphaF(pulse);
         p.setPen(red);
-        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Sem conexão"));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Sem conexão com a internet"));
     } else {
         p.setPen(QColor(0x2e7d32));
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Conectado"));

@@ -70,7 +70,7 @@ LoginScreen::LoginScreen(MainView& view) : Screen(view, 1) {
     preparandoanima->play();
 
     conexao = new ConnectionIndicator(view.ticker(), this);
-    DesignArea::place(conexao, QRect(636, 6, 156, 28));
+    DesignArea::place(conexao, QRect(524, 6, 268, 30));
     conexao->hide();
 }
 
