@@ -60,15 +60,19 @@ private slots:
 
     void firstStartOnlineFetchesAndCaches() {
         TestApp app;
-        app.server.answer(TestApp::kWebHost, kConfigPath,
-                          TestApp::configText(TestApp::kDominio, "Espaço Bela Vida",
-                                              "Rua das Acácias, 120", "(11) 4002-8922"),
-                          200, "text/plain");
+        app.server.hold(TestApp::kWebHost, kConfigPath,
+                        TestApp::configText(TestApp::kDominio, "Espaço Bela Vida",
+                                            "Rua das Acácias, 120", "(11) 4002-8922"));
         app.launch();
         app.report(true);
+        QTRY_COMPARE(app.server.heldCount(kConfigPath), 1);
         QVERIFY(app.shown("preparandoanima"));
-        QTRY_COMPARE(app.server.count(kConfigPath), 1);
+        QVERIFY(app.shown("textoanima"));
+        QVERIFY(!app.shown("btnentrar"));
+        app.render("01-login-preparing");
+        app.server.release(kConfigPath);
         QTRY_VERIFY(app.shown("btnentrar"));
+        QCOMPARE(app.server.count(kConfigPath), 1);
         const auto req = app.server.requestsTo(kConfigPath).first();
         QCOMPARE(req.method, QByteArray("GET"));
         QCOMPARE(req.host, TestApp::kWebHost);
