@@ -1,5 +1,6 @@
 #include "login/connectionindicator.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -16,7 +17,17 @@ ConnectionIndicator::ConnectionIndicator(FrameTicker& ticker, QWidget* parent)
 
 void ConnectionIndicator::paintStep(QPainter& p, int step) {
     const bool offline = playing() || step > 1;
-    const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QString caption =
+        offline ? QStringLiteral("Sem conexão com a internet") : QStringLiteral("Conectado");
+    QFont f = font();
+    f.setPixelSize(qMax(8, int((height() - 2) * 0.36)));
+    f.setBold(true);
+    p.setFont(f);
+    // The pill hugs its caption, against the right edge.
+    const double side = height() - 2;
+    const double wanted = side * 1.6 + QFontMetricsF(f).horizontalAdvance(caption);
+    const double width = qMin(double(this->width() - 2), wanted);
+    const QRectF pill(this->width() - 1 - width, 1, width, side);
     p.setPen(Qt::NoPen);
     p.setBrush(offline ? QColor(255, 235, 235) : QColor(232, 244, 234));
     p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
@@ -35,20 +46,15 @@ void ConnectionIndicator::paintStep(QPainter& p, int step) {
     p.setBrush(ink);
     p.drawEllipse(base, h * 0.06, h * 0.06);
 
-    QFont f = font();
-    f.setPixelSize(qMax(8, int(h * 0.36)));
-    f.setBold(true);
-    p.setFont(f);
     const QRectF textRect(pill.left() + h * 1.4, pill.top(), pill.width() - h * 1.5, h);
     if (offline) {
         const double pulse = 0.55 + 0.45 * qSin(2 * M_PI * (step - 1) / kSteps);
         QColor red(0xFF0000);
         red.setAlphaF(pulse);
         p.setPen(red);
-        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Sem conexão com a internet"));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, caption);
     } else {
         p.setPen(QColor(0x2e7d32));
-        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Conectado"));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, caption);
     }
 }
