@@ -36,10 +36,9 @@ void BM_StartToLoginButton(benchmark::State& state) {
         ProbingPlatform platform;
         {
             exchange::PrivateStorage storage(platform.storageRoot());
-            storage.createOnce("marcavel3", "dominio.txt", "agenda.espacobeleza.example");
-            storage.createOnce("marcavel4", "cliente.txt", "Espaço Bela Vida");
-            storage.createOnce("marcavel5", "endereco.txt", "Rua das Acácias, 120");
-            storage.createOnce("marcavel6", "telefone.txt", "(11) 4002-8922");
+            testsupport::writeConfigCache(storage, "agenda.espacobeleza.example",
+                                          "Espaço Bela Vida", "Rua das Acácias, 120",
+                                          "(11) 4002-8922");
         }
 
         QElapsedTimer clock;
@@ -47,9 +46,7 @@ void BM_StartToLoginButton(benchmark::State& state) {
         const std::unique_ptr<MainView> stage =
             testsupport::makeView(platform, server.proxy(), false);
         MainView& view = *stage;
-        view.resize(800, 480);
-        view.show();
-        view.start();
+        testsupport::showAndStart(view);
         QPushButton* button = nullptr;
         while (!(button && button->isVisible()) && clock.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

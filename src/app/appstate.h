@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -64,5 +63,4 @@ struct AppState {
     // The address accepted by the forgot-password screen (`email`); not the
     // customer's `emailcliente`.
     QString email;
-    QVariant faltam;
 };

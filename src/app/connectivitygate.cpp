@@ -10,6 +10,12 @@ namespace {
 QString valueOf(const std::optional<QString>& v) {
     return v.value_or(QString());
 }
+
+// The phone and address line, then the business's name.
+void showBusiness(GateView& gate, const BusinessConfig& config) {
+    gate.setBusinessLines(valueOf(config.telefone) + u'-' + valueOf(config.endereco),
+                          valueOf(config.cliente));
+}
 }  // namespace
 
 GateView* ConnectivityGate::viewOf(const QPointer<QObject>& screen) {
@@ -63,9 +69,7 @@ void ConnectivityGate::afterPassword(const QPointer<QObject>& screen, bool fille
     }
     if (state.config.dominio) {
         if (GateView* g = viewOf(screen)) {
-            g->setBusinessLines(
-                valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
-                valueOf(state.config.cliente));
+            showBusiness(*g, state.config);
             g->showLoginButtons();
             g->setPreparingShown(false);
         }
@@ -97,9 +101,7 @@ void ConnectivityGate::fetchConfig(const QPointer<QObject>& screen) {
             }
         }
         if (GateView* g = viewOf(screen)) {
-            g->setBusinessLines(
-                valueOf(state.config.telefone) + u'-' + valueOf(state.config.endereco),
-                valueOf(state.config.cliente));
+            showBusiness(*g, state.config);
         }
         exchange::ConfigCache(view_.storage()).storeMissing(*received);
         if (!state.config.dominio) {

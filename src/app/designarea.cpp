@@ -8,6 +8,13 @@ const char kRect[] = "designRect";
 const char kFont[] = "designFontPx";
 const char kScale[] = "designScale";
 
+// The scale the window is drawn at now; 1 before it is known.
+QSizeF currentScale(const QWidget* widget) {
+    const QWidget* top = widget->window();
+    const QVariant s = top ? top->property(kScale) : QVariant();
+    return s.isValid() ? s.toSizeF() : QSizeF(1, 1);
+}
+
 void applyOne(QWidget* w, const QSizeF& scale) {
     const QVariant rect = w->property(kRect);
     if (rect.isValid()) {
@@ -28,16 +35,12 @@ void applyOne(QWidget* w, const QSizeF& scale) {
 
 void DesignArea::place(QWidget* widget, const QRect& design) {
     widget->setProperty(kRect, design);
-    QWidget* top = widget->window();
-    const QVariant s = top ? top->property(kScale) : QVariant();
-    applyOne(widget, s.isValid() ? s.toSizeF() : QSizeF(1, 1));
+    applyOne(widget, currentScale(widget));
 }
 
 void DesignArea::setFontSize(QWidget* widget, int designPixels) {
     widget->setProperty(kFont, designPixels);
-    QWidget* top = widget->window();
-    const QVariant s = top ? top->property(kScale) : QVariant();
-    applyOne(widget, s.isValid() ? s.toSizeF() : QSizeF(1, 1));
+    applyOne(widget, currentScale(widget));
 }
 
 QRect DesignArea::designRect(const QWidget* widget) {

@@ -18,11 +18,6 @@ void DevLog::line(const QString& text) {
     appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text);
 }
 
-void DevLog::layoutFor(const QSize& stage, double dpiFactor) {
-    const double f = dpiFactor > 0 ? dpiFactor : 1.0;
-    setGeometry(0, 0, qRound(stage.width() / f), qRound(300 / f));
-}
-
 void DevLog::toggle() {
     setVisible(!isVisible());
     if (isVisible()) {

@@ -9,8 +9,6 @@ class DevLog : public QPlainTextEdit {
 public:
     explicit DevLog(QWidget* parent = nullptr);
     void line(const QString& text);
-    // Full stage width and 300 units high, both divided by the DPI factor.
-    void layoutFor(const QSize& stage, double dpiFactor);
     void toggle();
     QStringList lines() const { return lines_; }
 

@@ -89,8 +89,7 @@ void MainView::raiseOverlays() {
 MessageBox* MainView::showMessage(const QString& text, const QStringList& buttons,
                                   std::function<void(const QString&)> answer) {
     log_->hide();
-    MessageBox* box = MessageBox::show(this, text, buttons, std::move(answer));
-    return box;
+    return MessageBox::show(this, text, buttons, std::move(answer));
 }
 
 void MainView::toast(const QString& text, platform::ToastKind kind) {
@@ -115,15 +114,19 @@ void MainView::endApp() {
     platform_.lifecycle().quit(0);
 }
 
+void MainView::installKeyFilter() {
+    if (!keyFilterInstalled_) {
+        qApp->installEventFilter(this);
+        keyFilterInstalled_ = true;
+    }
+}
+
 void MainView::onKeyPress(const QString& name, std::function<void(QKeyEvent*)> handler) {
     if (keyPress_.count(name)) {
         return;
     }
     keyPress_[name] = std::move(handler);
-    if (!keyFilterInstalled_) {
-        qApp->installEventFilter(this);
-        keyFilterInstalled_ = true;
-    }
+    installKeyFilter();
 }
 
 void MainView::onKeyRelease(const QString& name, std::function<void(QKeyEvent*)> handler) {
@@ -131,10 +134,7 @@ void MainView::onKeyRelease(const QString& name, std::function<void(QKeyEvent*)>
         return;
     }
     keyRelease_[name] = std::move(handler);
-    if (!keyFilterInstalled_) {
-        qApp->installEventFilter(this);
-        keyFilterInstalled_ = true;
-    }
+    installKeyFilter();
 }
 
 // A key event travels from the focus widget up to the window; only its

@@ -118,6 +118,7 @@ protected:
 
 private:
     bool isOurKeyTarget(QObject* watched) const;
+    void installKeyFilter();
     void raiseOverlays();
 
     platform::PlatformServices& platform_;

@@ -683,18 +683,39 @@ XmlScanner::Event XmlScanner::endTag() {
     return Event::EndElement;
 }
 
+void XmlScanner::bufferSegment(const char* segment) {
+    if (!textBuffered_) {
+        textBuffer_.clear();
+        textBuffered_ = true;
+    }
+    append(&textBuffer_, between(segment, p_));
+}
+
+// A CR or CR LF at p_ reads as one LF; returns where the next segment starts.
+const char* XmlScanner::lineEnd(const char* segment) {
+    bufferSegment(segment);
+    textBuffer_.push_back('\n');
+    ++p_;
+    if (p_ != end_ && *p_ == '\n') {
+        ++p_;
+    }
+    return p_;
+}
+
+void XmlScanner::finishText(const char* segment) {
+    if (textBuffered_) {
+        bufferSegment(segment);
+        text_ = viewOf(textBuffer_);
+    } else {
+        text_ = between(segment, p_);
+    }
+}
+
 bool XmlScanner::characterData() {
     const char* segment = p_;
     textBuffered_ = false;
     // Decoding starts only at the first reference or CR: until then the
     // text is a view into the answer.
-    const auto flush = [&] {
-        if (!textBuffered_) {
-            textBuffer_.clear();
-            textBuffered_ = true;
-        }
-        append(&textBuffer_, between(segment, p_));
-    };
     for (;;) {
         while (p_ != end_ && (classOf(*p_) & kText) != 0) {
             ++p_;
@@ -704,19 +725,13 @@ bool XmlScanner::characterData() {
         }
         const char c = *p_;
         if (c == '&') {
-            flush();
+            bufferSegment(segment);
             if (!reference(&textBuffer_)) {
                 return false;
             }
             segment = p_;
         } else if (c == '\r') {
-            flush();
-            textBuffer_.push_back('\n');
-            ++p_;
-            if (p_ != end_ && *p_ == '\n') {
-                ++p_;
-            }
-            segment = p_;
+            segment = lineEnd(segment);
         } else if (c == ']') {
             if (end_ - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
                 return failed(p_ + 3, QStringLiteral("Sequence ']]>' is not allowed in content."));
@@ -730,12 +745,7 @@ bool XmlScanner::characterData() {
             p_ += length;
         }
     }
-    if (textBuffered_) {
-        flush();
-        text_ = viewOf(textBuffer_);
-    } else {
-        text_ = between(segment, p_);
-    }
+    finishText(segment);
     return true;
 }
 
@@ -827,13 +837,6 @@ bool XmlScanner::cdata() {
     p_ += 9;
     const char* segment = p_;
     textBuffered_ = false;
-    const auto flush = [&] {
-        if (!textBuffered_) {
-            textBuffer_.clear();
-            textBuffered_ = true;
-        }
-        append(&textBuffer_, between(segment, p_));
-    };
     for (;;) {
         if (p_ == end_) {
             return endedEarly();
@@ -843,13 +846,7 @@ bool XmlScanner::cdata() {
             break;
         }
         if (c == '\r') {
-            flush();
-            textBuffer_.push_back('\n');
-            ++p_;
-            if (p_ != end_ && *p_ == '\n') {
-                ++p_;
-            }
-            segment = p_;
+            segment = lineEnd(segment);
             continue;
         }
         const int length = character();
@@ -858,12 +855,7 @@ bool XmlScanner::cdata() {
         }
         p_ += length;
     }
-    if (textBuffered_) {
-        flush();
-        text_ = viewOf(textBuffer_);
-    } else {
-        text_ = between(segment, p_);
-    }
+    finishText(segment);
     p_ += 3;
     return true;
 }

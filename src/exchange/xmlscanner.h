@@ -88,6 +88,9 @@ private:
     bool cdata();
     bool doctype();
     bool characterData();
+    void bufferSegment(const char* segment);
+    const char* lineEnd(const char* segment);
+    void finishText(const char* segment);
     bool reference(std::string* out);
     bool attributeValue(QByteArrayView* value, bool references);
     bool literal(bool publicId);

@@ -91,9 +91,7 @@ class TestEndToEnd : public QObject {
     static std::unique_ptr<MainView> startedStage(ProbingPlatform& platform,
                                                   const StandIn& server) {
         std::unique_ptr<MainView> view = testsupport::makeView(platform, server.proxy(), false);
-        view->resize(800, 480);
-        view->show();
-        view->start();
+        testsupport::showAndStart(*view);
         return view;
     }
 
@@ -104,12 +102,8 @@ private slots:
         StandIn server;
         QVERIFY(server.start());
         ProbingPlatform platform;
-        const std::unique_ptr<MainView> stage =
-            testsupport::makeView(platform, server.proxy(), false);
+        const std::unique_ptr<MainView> stage = startedStage(platform, server);
         MainView& view = *stage;
-        view.resize(800, 480);
-        view.show();
-        view.start();
 
         QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
         QVERIFY(!view.state().config.cliente.value_or("").isEmpty());

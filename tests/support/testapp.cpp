@@ -11,6 +11,7 @@
 #include "app/appearance.h"
 #include "app/messagebox.h"
 #include "app/screenregistry.h"
+#include "exchange/configcache.h"
 
 namespace testsupport {
 
@@ -44,12 +45,22 @@ TestApp::~TestApp() {
     view.reset();
 }
 
+void showAndStart(MainView& view) {
+    view.resize(800, 480);
+    view.show();
+    view.activateWindow();
+    view.setFocus();
+    view.start();
+}
+
+void writeConfigCache(exchange::PrivateStorage& storage, const QString& dominio,
+                      const QString& cliente, const QString& endereco, const QString& telefone) {
+    exchange::ConfigCache(storage).storeMissing(
+        BusinessConfig{dominio, cliente, endereco, telefone});
+}
+
 void TestApp::launch() {
-    view->resize(800, 480);
-    view->show();
-    view->activateWindow();
-    view->setFocus();
-    view->start();
+    showAndStart(*view);
     settle();
 }
 
@@ -132,11 +143,7 @@ void TestApp::answerMessage(const QString& button) {
 
 void TestApp::writeConfigCache(const QString& dominio, const QString& cliente,
                                const QString& endereco, const QString& telefone) {
-    exchange::PrivateStorage& s = view->storage();
-    s.createOnce(QStringLiteral("marcavel3"), QStringLiteral("dominio.txt"), dominio);
-    s.createOnce(QStringLiteral("marcavel4"), QStringLiteral("cliente.txt"), cliente);
-    s.createOnce(QStringLiteral("marcavel5"), QStringLiteral("endereco.txt"), endereco);
-    s.createOnce(QStringLiteral("marcavel6"), QStringLiteral("telefone.txt"), telefone);
+    testsupport::writeConfigCache(view->storage(), dominio, cliente, endereco, telefone);
 }
 
 QByteArray TestApp::configText(const QString& dominio, const QString& cliente,

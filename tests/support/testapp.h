@@ -12,6 +12,10 @@
 
 class MessageBox;
 
+namespace exchange {
+class PrivateStorage;
+}
+
 namespace testsupport {
 
 // Fixed locale, test storage paths and the app's look; call from initTestCase.
@@ -21,6 +25,13 @@ void initTestEnvironment();
 std::unique_ptr<MainView> makeView(platform::PlatformServices& platform, const QNetworkProxy& proxy,
                                    bool manualFrames,
                                    const std::function<void(ScreenRegistry&)>& more = {});
+
+// Shows the stage at 800 x 480 and starts it at screen 1.
+void showAndStart(MainView& view);
+
+// The business configuration's four copies, written as the app writes them.
+void writeConfigCache(exchange::PrivateStorage& storage, const QString& dominio,
+                      const QString& cliente, const QString& endereco, const QString& telefone);
 
 // The app as a customer has it: the real MainView with every screen, the
 // fake device, a temporary storage root and a scripted server as its proxy.
