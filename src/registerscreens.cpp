@@ -1,3 +1,5 @@
+#include "registerscreens.h"
+
 #include "app/screenregistry.h"
 #include "login/forgotpasswordscreen.h"
 #include "login/loginscreen.h"

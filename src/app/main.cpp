@@ -6,6 +6,7 @@
 #include "app/screenregistry.h"
 #include "buildsettings.h"
 #include "platform/desktop/desktopplatform.h"
+#include "registerscreens.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -26,6 +26,3 @@ private:
     };
     std::map<int, Entry> screens_;
 };
-
-// Registers every screen the app has.
-void registerAllScreens(ScreenRegistry& registry);

@@ -12,6 +12,7 @@
 #include "app/messagebox.h"
 #include "app/screenregistry.h"
 #include "exchange/configcache.h"
+#include "registerscreens.h"
 
 namespace testsupport {
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+// Registers every screen the app has.
+void registerAllScreens(ScreenRegistry& registry);
