@@ -1,6 +1,13 @@
 #pragma once
 
+struct AppServices;
+class LoginSession;
 class ScreenRegistry;
 
+// What each subsystem keeps for the run, owned by the registry's factories.
+struct Subsystems {
+    LoginSession* login = nullptr;
+};
+
 // Registers every screen the app has.
-void registerAllScreens(ScreenRegistry& registry);
+Subsystems registerAllScreens(ScreenRegistry& registry, AppServices& services);

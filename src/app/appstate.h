@@ -2,18 +2,9 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 #include "exchange/configcache.h"
-
-namespace platform {
-class ConnectivityMonitor;
-class PlusOneButton;
-class PushService;
-class ToastService;
-class Vibration;
-}  // namespace platform
 
 using exchange::BusinessConfig;
 
@@ -42,25 +33,13 @@ struct AppSettings {
     QString webHost() const { return QStringLiteral("www.") + dominiopa; }
 };
 
-struct DeviceServices {
-    std::unique_ptr<platform::ConnectivityMonitor> monitor;
-    std::unique_ptr<platform::Vibration> vibe;
-    std::unique_ptr<platform::ToastService> _to;
-    std::unique_ptr<platform::PlusOneButton> google;
-    std::unique_ptr<platform::PushService> _ex;
-};
-
-// The state of one run, owned by the main view.
+// What the whole app shares for one run. Each subsystem keeps its own state
+// in its own folder.
 struct AppState {
     BusinessConfig config;
     ClientIdentity identity;
     std::optional<QString> dataservidor;
     AppSettings settings;
-    DeviceServices devices;
+    // The birthday check is armed by the login screen, run by the main menu.
     bool analiseaberturaniver = false;
-    // The login screen's remember box, ticked (`bool`).
-    bool rememberTicked = false;
-    // The address accepted by the forgot-password screen (`email`); not the
-    // customer's `emailcliente`.
-    QString email;
 };

@@ -4,23 +4,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSvgWidget>
 
 #include "app/designarea.h"
+#include "app/textformat.h"
 
 namespace controls {
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& text,
-                    const QRect& design, const char* look, int fontSize) {
+                    const QRect& design, Look look, int fontSize) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(objectName);
-    b->setProperty("look", look);
+    setLook(b, look);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
     QFont f = b->font();
     f.setBold(true);
-    // Big buttons speak in the app's own font.
-    const QByteArray kind(look);
-    if (fontSize >= 20 && (kind == "primary" || kind == "danger" || kind == "secondary")) {
+    if (fontSize >= 20 && isBigButtonLook(look)) {
         f.setFamily(QStringLiteral("Fonte1"));
     }
     b->setFont(f);
@@ -36,6 +36,13 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
     l->setWordWrap(true);
     DesignArea::setFontSize(l, fontSize);
     DesignArea::place(l, design);
+    return l;
+}
+
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& design,
+              int fontSize, Look look) {
+    QLabel* l = label(parent, objectName, text, design, fontSize);
+    setLook(l, look);
     return l;
 }
 
@@ -57,11 +64,17 @@ QCheckBox* checkBox(QWidget* parent, const QString& objectName, const QString& t
     return c;
 }
 
-QWidget* card(QWidget* parent, const QString& objectName, const QRect& design) {
+void takeDefaultFormat(QWidget* widget, const QString& objectName, const QRect& design,
+                       const TextFormats& formats) {
+    widget->setObjectName(objectName);
+    DesignArea::place(widget, design);
+    formats.applyDefault(widget);
+}
+
+QWidget* card(QWidget* parent, const QString& objectName, const QRect& design, Look look) {
     auto* w = new QWidget(parent);
     w->setObjectName(objectName);
-    w->setProperty("look", "card");
-    w->setAttribute(Qt::WA_StyledBackground);
+    setLook(w, look);
     DesignArea::place(w, design);
     return w;
 }
@@ -69,7 +82,7 @@ QWidget* card(QWidget* parent, const QString& objectName, const QRect& design) {
 QLabel* titleBand(QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("titleband"));
-    l->setProperty("look", "title");
+    setLook(l, Look::Title);
     l->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Fonte1"));
     f.setBold(true);
@@ -77,6 +90,23 @@ QLabel* titleBand(QWidget* parent, const QString& text) {
     DesignArea::setFontSize(l, 28);
     DesignArea::place(l, QRect(0, 0, DesignArea::kWidth, 64));
     return l;
+}
+
+QPushButton* bottomButton(QWidget* parent, const QString& objectName, const QString& text,
+                          int width, Look look, int fontSize) {
+    return button(parent, objectName, text, QRect(24, 408, width, 48), look, fontSize);
+}
+
+ArtCard artCard(QWidget* parent, const ArtCardNames& names, const QRect& design,
+                const QString& artwork, const QString& heading) {
+    ArtCard made;
+    made.card = card(parent, names.card, design);
+    auto* art = new QSvgWidget(artwork, made.card);
+    art->setObjectName(names.art);
+    DesignArea::place(art, QRect(32, 24, 72, 72));
+    made.heading = label(made.card, names.heading, heading,
+                         QRect(120, 24, design.width() - 152, 36), 24, Look::Heading);
+    return made;
 }
 
 }  // namespace controls

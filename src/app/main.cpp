@@ -27,11 +27,10 @@ int main(int argc, char* argv[]) {
         keychainService += u'.' + profile;
     }
     platform::DesktopPlatform platform(keychainService, args);
-    ScreenRegistry registry;
-    registerAllScreens(registry);
     MainView::Options options;
     options.framesPerSecond = buildsettings::kFrameRate;
-    MainView view(platform, std::move(registry), options);
+    MainView view(platform, options);
+    registerAllScreens(view.registry(), view.services());
     view.setWindowTitle(QStringLiteral("Agenda"));
     view.resize(1000, 600);
     view.show();

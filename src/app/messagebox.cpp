@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -52,6 +53,11 @@ MessageBox::MessageBox(QWidget* stage, const QImage& shot, const QString& text,
             deleteLater();
             if (restoreFocus_) {
                 restoreFocus_->setFocus();
+                // Back to a field to mend it: the cursor at its end, nothing selected.
+                if (auto* edit = qobject_cast<QLineEdit*>(restoreFocus_.data())) {
+                    edit->deselect();
+                    edit->end(false);
+                }
             }
             if (answer_) {
                 answer_(caption);

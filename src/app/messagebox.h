@@ -21,6 +21,9 @@ public:
                             Answer answer = {});
 
     QString text() const;
+    // Where the input focus goes once the box is answered; by default back to
+    // where it was when the box came up.
+    void setFocusAfter(QWidget* widget) { restoreFocus_ = widget; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,13 +8,11 @@
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("options_mc"));
-    setProperty("look", "sheet");
-    setAttribute(Qt::WA_StyledBackground);
+    setLook(this, Look::Sheet);
     DesignArea::place(this, QRect(0, 392, DesignArea::kWidth, 88));
     controls::label(this, QStringLiteral("optionstitle"), QStringLiteral("Opções"),
-                    QRect(32, 24, 300, 40), 22)
-        ->setProperty("look", "heading");
+                    QRect(32, 24, 300, 40), 22, Look::Heading);
     botao = controls::button(this, QStringLiteral("botao"), QStringLiteral("Sair do aplicativo"),
-                             QRect(520, 16, 248, 56), "danger", 20);
+                             QRect(520, 16, 248, 56), Look::Danger, 20);
     hide();
 }

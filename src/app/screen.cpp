@@ -5,9 +5,17 @@
 
 #include "app/designarea.h"
 
-Screen::Screen(MainView& view, int number) : view_(view), number_(number) {
+Screen::Screen(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setObjectName(QStringLiteral("screen%1").arg(number));
     DesignArea::place(this, QRect(0, 0, DesignArea::kWidth, DesignArea::kHeight));
+}
+
+void Screen::leave() {
+    if (left_) {
+        return;
+    }
+    left_ = true;
+    onLeave();
 }
 
 void Screen::paintEvent(QPaintEvent*) {

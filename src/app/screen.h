@@ -2,22 +2,29 @@
 
 #include <QWidget>
 
-class MainView;
-
 // One numbered screen, made anew on every entry; setUp() runs once it is
 // shown. Controls are members named as the screen's design names them.
+// Before the stage shows another screen it runs the leave step: the screen
+// stops what it started, and the stage stops the rest (see MainView::leave).
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(MainView& view, int number);
+    explicit Screen(int number, QWidget* parent = nullptr);
     int number() const { return number_; }
     virtual void setUp() = 0;
 
+    // True from the leave step on: late answers find the screen gone.
+    bool hasLeft() const { return left_; }
+    // Runs the leave step once; the stage calls it.
+    void leave();
+
 protected:
-    MainView& view() const { return view_; }
+    // What this screen started that the stage cannot know of (players, web
+    // views); timers, tweens, clips and frame handlers the stage stops itself.
+    virtual void onLeave() {}
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MainView& view_;
     int number_;
+    bool left_ = false;
 };

@@ -9,7 +9,7 @@ QString ScreenRegistry::name(int number) const {
     return it == screens_.end() ? QString() : it->second.name;
 }
 
-Screen* ScreenRegistry::make(int number, MainView& view) const {
+Screen* ScreenRegistry::make(int number) const {
     const auto it = screens_.find(number);
-    return it == screens_.end() ? nullptr : it->second.make(view);
+    return it == screens_.end() ? nullptr : it->second.make();
 }

@@ -4,20 +4,19 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
-class MainView;
 class Screen;
 
-// The numbered screens, the navigation targets of every handler.
+// The numbered screens, the navigation targets of every handler. Each
+// factory holds the few services its screen uses.
 class ScreenRegistry {
 public:
-    using Factory = std::function<Screen*(MainView&)>;
+    using Factory = std::function<Screen*()>;
 
     void add(int number, const QString& name, Factory make);
     bool has(int number) const { return screens_.count(number) > 0; }
     QString name(int number) const;
-    Screen* make(int number, MainView& view) const;
+    Screen* make(int number) const;
 
 private:
     struct Entry {

@@ -26,3 +26,9 @@ void TextFormat::applyTo(QWidget* widget) const {
         edit->setAlignment(align);
     }
 }
+
+void TextFormats::applyDefault(QWidget* widget) const {
+    if (default_) {
+        default_->applyTo(widget);
+    }
+}

@@ -15,29 +15,49 @@ const std::array<ConfigCache::Entry, 4>& ConfigCache::entries() {
     return list;
 }
 
-bool ConfigCache::load(BusinessConfig& config) const {
+ConfigCache::State ConfigCache::read(BusinessConfig& config) const {
+    State state = State::Complete;
     for (const Entry& e : entries()) {
         const QString folder = QString::fromLatin1(e.folder);
-        const QString file = QString::fromLatin1(e.file);
         if (!storage_.folderExists(folder)) {
+            state = State::Incomplete;
             continue;
         }
-        const std::optional<QString> text = storage_.read(folder, file);
+        const std::optional<QString> text = storage_.read(folder, QString::fromLatin1(e.file));
         if (!text) {
-            return false;
+            return State::Broken;
         }
         config.*e.field = *text;
     }
-    return true;
+    return state;
 }
 
-void ConfigCache::storeMissing(const BusinessConfig& received) {
+bool ConfigCache::storeMissing(const BusinessConfig& received) {
+    // entries() starts with dominio, the one whose presence tells the gate
+    // not to fetch; so it is written after the rest.
+    const Entry& dominio = entries().front();
+    bool othersInPlace = true;
     for (const Entry& e : entries()) {
-        const std::optional<QString>& value = received.*e.field;
-        if (value) {
-            storage_.createOnce(QString::fromLatin1(e.folder), QString::fromLatin1(e.file), *value);
+        if (&e == &dominio) {
+            continue;
+        }
+        if (!writeOne(e, received)) {
+            othersInPlace = false;
         }
     }
+    return othersInPlace && writeOne(dominio, received);
+}
+
+bool ConfigCache::writeOne(const Entry& entry, const BusinessConfig& received) {
+    const std::optional<QString>& value = received.*entry.field;
+    if (!value) {
+        return true;
+    }
+    const QString folder = QString::fromLatin1(entry.folder);
+    const QString file = QString::fromLatin1(entry.file);
+    storage_.createOnce(folder, file, *value);
+    // A copy already there counts, even if it differs: copies are never refreshed.
+    return storage_.fileExists(folder, file);
 }
 
 namespace {

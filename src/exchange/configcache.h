@@ -30,13 +30,26 @@ public:
 
     explicit ConfigCache(PrivateStorage& storage) : storage_(storage) {}
 
-    // Reads the copies in order into `config`. A folder without its file stops
-    // the reading there; returns false then.
-    bool load(BusinessConfig& config) const;
-    // Writes each received value whose folder does not exist yet.
-    void storeMissing(const BusinessConfig& received);
+    // Complete: all four copies are there. Incomplete: some folder is missing
+    // (never written, or a start ended before writing it); what is there was
+    // read. Broken: a folder without its file; the reading stopped there.
+    enum class State { Complete, Incomplete, Broken };
+
+    // Reads the copies in order into `config`, skipping missing folders.
+    State read(BusinessConfig& config) const;
+    // The same reading; false only when Broken.
+    bool load(BusinessConfig& config) const { return read(config) != State::Broken; }
+    // Writes each received value whose folder does not exist yet, dominio
+    // last: its folder then means the others are written. When another value
+    // could not be written, dominio is left out, so the next start fetches
+    // again. Returns whether every received value is now in place.
+    bool storeMissing(const BusinessConfig& received);
 
 private:
+    // Writes the entry's received value unless its copy exists; whether the
+    // copy is there afterwards (true when nothing was received).
+    bool writeOne(const Entry& entry, const BusinessConfig& received);
+
     PrivateStorage& storage_;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "exchange/privatestorage.h"
@@ -25,8 +28,14 @@ public:
     static inline const QString kLegacyFolder = QStringLiteral("marcavel2");
     static inline const QString kLegacyFile = QStringLiteral("senha.txt");
 
+    // How long password() waits for the encrypted store: a locked keyring may
+    // hold its answer behind an unlock prompt nobody answers.
+    static constexpr std::chrono::milliseconds kStoreReadLimit{5000};
+
     RememberedLogin(PrivateStorage& storage, platform::SecureStore& store,
                     std::function<void(const QString&)> log);
+
+    void setStoreReadLimit(std::chrono::milliseconds limit) { readLimit_ = limit; }
 
     enum class Read { Value, None, Broken };  // Broken: folder without its file
     struct NameResult {
@@ -40,6 +49,9 @@ public:
         QString password;
     };
     // Asynchronous: the encrypted entry first, the legacy file otherwise.
+    // `done` runs once. A store silent past the read limit counts as one that
+    // did not answer: the legacy file is read but not moved, and a later
+    // answer is ignored.
     void password(std::function<void(PasswordResult)> done);
 
     // Writes nome.txt unless marcavel exists; stores the password unless one is
@@ -47,11 +59,16 @@ public:
     void remember(const QString& name, const QString& password);
 
 private:
+    PasswordResult fromLegacy(bool storeAnswered);
     void moveLegacy(const QString& password);
 
     PrivateStorage& storage_;
     platform::SecureStore& store_;
     std::function<void(const QString&)> log_;
+    std::chrono::milliseconds readLimit_ = kStoreReadLimit;
+    // Context of the time limits and guard of the store's answers: both end
+    // with this object, so nothing late runs on a destroyed one.
+    std::unique_ptr<QObject> alive_;
 };
 
 }  // namespace exchange

@@ -3,45 +3,44 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgWidget>
 
 #include "app/controls.h"
-#include "app/designarea.h"
-#include "app/mainview.h"
+#include "app/messagebox.h"
+#include "app/stage.h"
 #include "app/textformat.h"
+#include "login/loginsession.h"
 
-ForgotPasswordScreen::ForgotPasswordScreen(MainView& view) : Screen(view, 55) {
+ForgotPasswordScreen::ForgotPasswordScreen(Stage& stage, TextFormats& formats,
+                                           LoginSession& session)
+    : Screen(55), stage_(stage), formats_(formats), session_(session) {
     controls::titleBand(this, QStringLiteral("Recuperar senha"));
-    auto* card = controls::card(this, QStringLiteral("cartaosenha"), QRect(144, 88, 512, 296));
-    auto* art = new QSvgWidget(QStringLiteral(":/artwork/icon-mail.svg"), card);
-    art->setObjectName(QStringLiteral("artesenha"));
-    DesignArea::place(art, QRect(32, 24, 72, 72));
-    controls::label(card, QStringLiteral("titulosenha"), QStringLiteral("Esqueceu sua senha?"),
-                    QRect(120, 24, 360, 36), 24)
-        ->setProperty("look", "heading");
+    QWidget* card =
+        controls::artCard(this,
+                          {QStringLiteral("cartaosenha"), QStringLiteral("artesenha"),
+                           QStringLiteral("titulosenha")},
+                          QRect(144, 88, 512, 296), QStringLiteral(":/artwork/icon-mail.svg"),
+                          QStringLiteral("Esqueceu sua senha?"))
+            .card;
     controls::label(card, QStringLiteral("explicasenha"),
                     QStringLiteral("Enviaremos a sua senha para o e-mail do seu cadastro."),
-                    QRect(120, 60, 360, 44), 16)
-        ->setProperty("look", "caption");
+                    QRect(120, 60, 360, 44), 16, Look::Caption);
     controls::label(card, QStringLiteral("rotuloemail"), QStringLiteral("E-mail"),
-                    QRect(32, 120, 448, 24), 16)
-        ->setProperty("look", "caption");
+                    QRect(32, 120, 448, 24), 16, Look::Caption);
     campo = controls::lineEdit(card, QStringLiteral("campo"), QRect(32, 144, 448, 48));
     btnsenha = controls::button(card, QStringLiteral("btnsenha"), QStringLiteral("Enviar senha"),
                                 QRect(32, 216, 448, 56));
-    backtohome = controls::button(this, QStringLiteral("backtohome"), QStringLiteral("Voltar"),
-                                  QRect(24, 408, 160, 48), "secondary", 18);
+    backtohome =
+        controls::bottomButton(this, QStringLiteral("backtohome"), QStringLiteral("Voltar"), 160);
 }
 
 void ForgotPasswordScreen::setUp() {
-    MainView& v = view();
     TextFormat format;
     format.font = QStringLiteral("Fonte1");
     format.bold = true;
     format.size = 18;
     format.color = QColor(0x666666);
     format.applyTo(campo);
-    v.setDefaultFormat(format);
+    formats_.setDefault(format);
     connect(backtohome, &QPushButton::clicked, this, &ForgotPasswordScreen::retri,
             Qt::UniqueConnection);
     connect(btnsenha, &QPushButton::clicked, this, &ForgotPasswordScreen::sendsenha,
@@ -49,7 +48,7 @@ void ForgotPasswordScreen::setUp() {
 }
 
 void ForgotPasswordScreen::retri() {
-    view().goTo(1);
+    stage_.goTo(1);
 }
 
 bool ForgotPasswordScreen::acceptable(const QString& address) {
@@ -67,10 +66,10 @@ bool ForgotPasswordScreen::acceptable(const QString& address) {
 void ForgotPasswordScreen::sendsenha() {
     const QString address = campo->text();
     if (!acceptable(address)) {
-        view().showMessage(QStringLiteral("Insira um e-mail válido"));
-        campo->setFocus();
+        // The box has the keys while it is up; the field gets them back after.
+        stage_.showMessage(QStringLiteral("Insira um e-mail válido"))->setFocusAfter(campo);
         return;
     }
-    view().state().email = address;
-    view().goTo(56);
+    session_.email = address;
+    stage_.goTo(56);
 }

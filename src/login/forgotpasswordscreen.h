@@ -2,14 +2,17 @@
 
 #include "app/screen.h"
 
+class LoginSession;
 class QLineEdit;
 class QPushButton;
+class Stage;
+class TextFormats;
 
 // Screen 55: the e-mail address for the password mail.
 class ForgotPasswordScreen : public Screen {
     Q_OBJECT
 public:
-    explicit ForgotPasswordScreen(MainView& view);
+    ForgotPasswordScreen(Stage& stage, TextFormats& formats, LoginSession& session);
     void setUp() override;
 
     void retri();
@@ -21,4 +24,9 @@ public:
     QLineEdit* campo = nullptr;
     QPushButton* btnsenha = nullptr;
     QPushButton* backtohome = nullptr;
+
+private:
+    Stage& stage_;
+    TextFormats& formats_;
+    LoginSession& session_;
 };

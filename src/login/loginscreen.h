@@ -1,23 +1,26 @@
 #pragma once
 
-#include <QPointer>
-
-#include "app/gateview.h"
 #include "app/screen.h"
 
 class ConnectionIndicator;
+class FrameTicker;
+class LoginSession;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Spinner;
+class Stage;
+class TextFormats;
+struct DeviceServices;
 
 // Screen 1: start-up and login.
-class LoginScreen : public Screen, public GateView {
+class LoginScreen : public Screen {
     Q_OBJECT
 public:
-    explicit LoginScreen(MainView& view);
+    LoginScreen(Stage& stage, FrameTicker& ticker, TextFormats& formats, DeviceServices& devices,
+                LoginSession& session);
     void setUp() override;
 
     // Login handlers.
@@ -26,17 +29,6 @@ public:
     void executa();
     void _selected();
     void esqueci();
-
-    // GateView
-    void setIndicatorIdle() override;
-    void playIndicator() override;
-    void setLoginText(const QString& text) override;
-    void setPasswordText(const QString& text) override;
-    QString passwordText() const override;
-    void setRememberShown(bool shown) override;
-    void setBusinessLines(const QString& phoneAndAddress, const QString& name) override;
-    void showLoginButtons() override;
-    void setPreparingShown(bool shown) override;
 
     QLineEdit* txtlogin = nullptr;
     QLineEdit* txtsenha = nullptr;
@@ -52,5 +44,10 @@ public:
     static constexpr int kFieldLimit = 10;
 
 private:
-    void makeFormats();
+    void listenToGate();
+
+    Stage& stage_;
+    TextFormats& formats_;
+    DeviceServices& devices_;
+    LoginSession& session_;
 };

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/appstate.h"
 #include "app/controls.h"
-#include "app/mainview.h"
+#include "app/deviceservices.h"
+#include "app/stage.h"
 #include "login/menutile.h"
 
 namespace {
@@ -27,8 +29,8 @@ QString firstName(const QString& nome) {
 
 }  // namespace
 
-MainMenuScreen::MainMenuScreen(MainView& view) : Screen(view, 2) {
-    const AppState& state = view.state();
+MainMenuScreen::MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices)
+    : Screen(2), stage_(stage), state_(state), devices_(devices) {
     titulo = controls::titleBand(this, state.config.cliente.value_or(QString()));
 
     const QString name = firstName(state.identity.nome.value_or(QString()));
@@ -36,8 +38,7 @@ MainMenuScreen::MainMenuScreen(MainView& view) : Screen(view, 2) {
         name.isEmpty() ? QStringLiteral("Olá!") : QStringLiteral("Olá, %1!").arg(name);
     saudacao = controls::label(this, QStringLiteral("saudacao"),
                                hello + QStringLiteral(" O que você deseja fazer hoje?"),
-                               QRect(kLeft, 80, 736, 36), 22);
-    saudacao->setProperty("look", "heading");
+                               QRect(kLeft, 80, 736, 36), 22, Look::Heading);
     saudacao->setWordWrap(false);
 
     const QString art = QStringLiteral(":/artwork/");
@@ -63,13 +64,12 @@ MainMenuScreen::MainMenuScreen(MainView& view) : Screen(view, 2) {
 }
 
 void MainMenuScreen::setUp() {
-    MainView& v = view();
     // The social caption, the birthday backdrop and the social icons come
     // with the social links and the birthday greeting.
-    v.removePlusOne();
-    if (v.state().analiseaberturaniver) {
+    devices_.removePlusOne();
+    if (state_.analiseaberturaniver) {
         // The birthday test itself comes with the birthday greeting.
-        v.state().analiseaberturaniver = false;
+        state_.analiseaberturaniver = false;
     }
     // The screen is made anew on every entry, so each button gets one action.
     const auto wire = [this](QPushButton* button, void (MainMenuScreen::*handler)()) {
@@ -86,33 +86,33 @@ void MainMenuScreen::setUp() {
 }
 
 void MainMenuScreen::fidi() {
-    view().goTo(66);
+    stage_.goTo(66);
 }
 
 void MainMenuScreen::toto() {
-    view().goTo(10);
+    stage_.goTo(10);
 }
 
 void MainMenuScreen::guiaservico() {
-    view().goTo(50);
+    stage_.goTo(50);
 }
 
 void MainMenuScreen::pro_mo() {
-    view().goTo(20);
+    stage_.goTo(20);
 }
 
 void MainMenuScreen::finalapli() {
-    view().endApp();
+    stage_.endApp();
 }
 
 void MainMenuScreen::opengaleria() {
-    view().goTo(65);
+    stage_.goTo(65);
 }
 
 void MainMenuScreen::abremapa() {
-    view().goTo(26);
+    stage_.goTo(26);
 }
 
 void MainMenuScreen::avanca() {
-    view().goTo(15);
+    stage_.goTo(15);
 }

@@ -2,6 +2,10 @@
 
 #include "app/screen.h"
 
+struct AppState;
+struct DeviceServices;
+class Stage;
+
 class QLabel;
 class QPushButton;
 
@@ -9,7 +13,7 @@ class QPushButton;
 class MainMenuScreen : public Screen {
     Q_OBJECT
 public:
-    explicit MainMenuScreen(MainView& view);
+    MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices);
     void setUp() override;
 
     // Tap handlers of the eight buttons.
@@ -32,4 +36,9 @@ public:
     QPushButton* btngaleria = nullptr;
     QPushButton* btnmapa = nullptr;
     QPushButton* btnwh1 = nullptr;
+
+private:
+    Stage& stage_;
+    AppState& state_;
+    DeviceServices& devices_;
 };

@@ -4,12 +4,13 @@
 #include <QStylePainter>
 
 #include "app/designarea.h"
+#include "app/look.h"
 
 MenuTile::MenuTile(QWidget* parent, const QString& objectName, const QString& text,
                    const QString& iconPath, const QRect& design, int fontSize)
     : QPushButton(text, parent), icon_(iconPath) {
     setObjectName(objectName);
-    setProperty("look", "tile");
+    setLook(this, Look::Tile);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     QFont f = font();

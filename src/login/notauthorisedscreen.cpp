@@ -5,13 +5,15 @@
 #include <QSvgWidget>
 #include <QTextDocument>
 
+#include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
-#include "app/mainview.h"
+#include "app/stage.h"
 #include "app/textformat.h"
 
-NotAuthorisedScreen::NotAuthorisedScreen(MainView& view) : Screen(view, 35) {
-    controls::titleBand(this, view.state().config.cliente.value_or(QString()));
+NotAuthorisedScreen::NotAuthorisedScreen(Stage& stage, const AppState& state)
+    : Screen(35), stage_(stage), state_(state) {
+    controls::titleBand(this, state.config.cliente.value_or(QString()));
     auto* card = controls::card(this, QStringLiteral("cartaoaviso"), QRect(64, 96, 672, 272));
     auto* art = new QSvgWidget(QStringLiteral(":/artwork/icon-lock.svg"), card);
     art->setObjectName(QStringLiteral("arteaviso"));
@@ -23,9 +25,8 @@ NotAuthorisedScreen::NotAuthorisedScreen(MainView& view) : Screen(view, 35) {
     body.size = 18;
     body.align = Qt::AlignLeft | Qt::AlignTop;
     body.applyTo(informacao);
-    btncloseapli = controls::button(this, QStringLiteral("btncloseapli"),
-                                    QStringLiteral("Fechar o aplicativo"), QRect(24, 408, 232, 48),
-                                    "danger", 18);
+    btncloseapli = controls::bottomButton(this, QStringLiteral("btncloseapli"),
+                                          QStringLiteral("Fechar o aplicativo"), 232, Look::Danger);
 }
 
 QString NotAuthorisedScreen::notice(const QString& nome, const QString& telefone,
@@ -56,7 +57,7 @@ QString NotAuthorisedScreen::informacaoText() const {
 }
 
 void NotAuthorisedScreen::setUp() {
-    const AppState& state = view().state();
+    const AppState& state = state_;
     informacao->setText(notice(state.identity.nome.value_or(QString()),
                                state.config.telefone.value_or(QString()),
                                state.config.cliente.value_or(QString())));
@@ -65,5 +66,5 @@ void NotAuthorisedScreen::setUp() {
 }
 
 void NotAuthorisedScreen::closeapli() {
-    view().endApp();
+    stage_.endApp();
 }

@@ -2,6 +2,9 @@
 
 #include "app/screen.h"
 
+struct AppState;
+class Stage;
+
 class QLabel;
 class QPushButton;
 
@@ -10,7 +13,7 @@ class QPushButton;
 class NotAuthorisedScreen : public Screen {
     Q_OBJECT
 public:
-    explicit NotAuthorisedScreen(MainView& view);
+    NotAuthorisedScreen(Stage& stage, const AppState& state);
     void setUp() override;
 
     void closeapli();
@@ -22,4 +25,8 @@ public:
 
     QLabel* informacao = nullptr;
     QPushButton* btncloseapli = nullptr;
+
+private:
+    Stage& stage_;
+    const AppState& state_;
 };

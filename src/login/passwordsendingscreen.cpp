@@ -2,28 +2,31 @@
 
 #include <QLabel>
 
+#include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
-#include "app/mainview.h"
 #include "app/spinner.h"
+#include "app/stage.h"
 #include "exchange/xmlexchange.h"
+#include "login/loginsession.h"
 
-PasswordSendingScreen::PasswordSendingScreen(MainView& view) : Screen(view, 56) {
+PasswordSendingScreen::PasswordSendingScreen(Stage& stage, FrameTicker& ticker,
+                                             const AppState& state, exchange::XmlExchange& exchange,
+                                             const LoginSession& session)
+    : Screen(56), stage_(stage), state_(state), exchange_(exchange), session_(session) {
     controls::titleBand(this, QStringLiteral("Recuperar senha"));
     auto* card = controls::card(this, QStringLiteral("cartaoenviando"), QRect(160, 112, 480, 232));
-    enviandoanima = new Spinner(view.ticker(), card);
+    enviandoanima = new Spinner(ticker, card);
     enviandoanima->setObjectName(QStringLiteral("enviandoanima"));
     DesignArea::place(enviandoanima, QRect(200, 32, 80, 80));
     auto* caption = controls::label(card, QStringLiteral("textoenviando"),
                                     QStringLiteral("Enviando a sua senha por e-mail..."),
-                                    QRect(24, 128, 432, 32), 20);
-    caption->setProperty("look", "heading");
+                                    QRect(24, 128, 432, 32), 20, Look::Heading);
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(false);
-    auto* hint =
-        controls::label(card, QStringLiteral("aguardeenviando"),
-                        QStringLiteral("Aguarde um instante."), QRect(24, 168, 432, 28), 16);
-    hint->setProperty("look", "caption");
+    auto* hint = controls::label(card, QStringLiteral("aguardeenviando"),
+                                 QStringLiteral("Aguarde um instante."), QRect(24, 168, 432, 28),
+                                 16, Look::Caption);
     hint->setAlignment(Qt::AlignCenter);
 }
 
@@ -33,11 +36,11 @@ void PasswordSendingScreen::setUp() {
 }
 
 void PasswordSendingScreen::recsenha() {
-    MainView& v = view();
-    const QUrl url = exchange::serverUrl(v.state().config.dominio.value_or(QString()),
+    Stage& v = stage_;
+    const QUrl url = exchange::serverUrl(state_.config.dominio.value_or(QString()),
                                          QStringLiteral("/sistema/php/enviasenha.php"));
     exchange::Handlers handlers;
-    // Only the view is held: the answer may come after this screen is gone.
+    // Only the stage is held: the answer may come after this screen is gone.
     handlers.onComplete = [&v](const exchange::Answer& answer) {
         const exchange::RecordAnswer rec = answer.record();
         if (rec.field(QStringLiteral("aceito")) == u"aceito") {
@@ -55,6 +58,6 @@ void PasswordSendingScreen::recsenha() {
     handlers.onIOError = [&v](const QString& failure) {
         v.showMessage(QStringLiteral("Ocoreu um erro na consulta ao banco de dados") + failure);
     };
-    v.exchange().post(url, exchange::BodyStyle::Root, {{QStringLiteral("email"), v.state().email}},
-                      std::move(handlers));
+    exchange_.post(url, exchange::BodyStyle::Root, {{QStringLiteral("email"), session_.email}},
+                   std::move(handlers));
 }

@@ -18,8 +18,8 @@ using testsupport::TestApp;
 namespace {
 struct Counted {
     Counted()
-        : app([this](ScreenRegistry& r) {
-              r.add(2, "Blank2", [this](MainView& v) { return new BlankScreen(v, 2, &setUps); });
+        : app([this](ScreenRegistry& r, AppServices&) {
+              r.add(2, "Blank2", [this] { return new BlankScreen(2, &setUps); });
           }) {}
     int setUps = 0;
     TestApp app;
@@ -83,6 +83,20 @@ private slots:
         c.app.keyRelease(key);
         QVERIFY(panel.isHidden());
         QVERIFY(c.app.platform.life.exitCodes.isEmpty());
+    }
+
+    // Every key release on any screen counts, also while a message box has the keys.
+    void optionsKeyTogglesUnderAMessageBox() {
+        Counted c;
+        c.app.launch();
+        c.app.v().showMessage("Aviso");
+        QVERIFY(c.app.messageBox());
+        c.app.keyPress(Qt::Key_Menu);
+        c.app.keyRelease(Qt::Key_Menu);
+        QVERIFY(!c.app.v().options().isHidden());
+        QVERIFY(c.app.messageBox());
+        c.app.keyRelease(95);
+        QVERIFY(c.app.v().options().isHidden());
     }
 
     void optionsButtonEndsTheAppWhileShown() {

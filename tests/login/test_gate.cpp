@@ -341,14 +341,14 @@ private slots:
         QCOMPARE(s.APPLE_APP_ID, QStringLiteral("123456789"));
         QCOMPARE(app.platform.plusOnes.last().url.toString(), "http://www." + s.dominiopa + "/");
         QCOMPARE(app.platform.plusOnes.last().position, QPoint(10, 10));
-        const MainView::Formats& f = app.v().formats();
+        const TextFormats& f = app.v().formats();
         QCOMPARE(f.tf.size, 20);
         QCOMPARE(f.tf.color, QColor(0x003366));
         QVERIFY(f.tf.bold);
         QCOMPARE(f.teste.font, QStringLiteral("_sans"));
         QCOMPARE(f.myTf.font, QStringLiteral("Fonte1"));
         QCOMPARE(f.myTf.color, QColor(0xFF0000));
-        QCOMPARE(app.v().defaultFormat().font, QStringLiteral("Fonte1"));
+        QCOMPARE(app.v().formats().defaultFormat().value().font, QStringLiteral("Fonte1"));
         QCOMPARE(app.find<QLineEdit>("txtlogin")->maxLength(), 10);
     }
 };

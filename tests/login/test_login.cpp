@@ -30,10 +30,9 @@ QByteArray loginAnswer(const QString& saida, const std::optional<QString>& autor
 // The app with screens 2, 35 and 55 standing in as blanks, online and ready.
 struct Ready {
     Ready()
-        : app([](ScreenRegistry& r) {
+        : app([](ScreenRegistry& r, AppServices&) {
               for (int n : {2, 35, 55}) {
-                  r.add(n, QString("Blank%1").arg(n),
-                        [n](MainView& v) { return new BlankScreen(v, n, nullptr); });
+                  r.add(n, QString("Blank%1").arg(n), [n] { return new BlankScreen(n, nullptr); });
               }
           }) {
         app.writeConfigCache(TestApp::kDominio, "Bela", "Rua", "1");
@@ -128,7 +127,7 @@ private slots:
         r.app.server.answer(TestApp::kDominio, kLogin, loginAnswer("aceito", QString("N")));
         r.fill("maria", "segredo");
         r.app.click("myCb");
-        QVERIFY(r.app.v().state().rememberTicked);
+        QVERIFY(r.app.login().rememberTicked);
         r.app.click("btnentrar");
         QTRY_COMPARE(r.app.v().currentNumber(), 35);
         r.app.settle();
@@ -209,7 +208,7 @@ private slots:
         Ready r;
         r.app.server.answer(TestApp::kDominio, kLogin, loginAnswer("aceito"));
         r.app.click("myCb");
-        QVERIFY(r.app.v().state().rememberTicked);
+        QVERIFY(r.app.login().rememberTicked);
         // Back on screen 1 the box shows unticked, so nothing is remembered.
         r.app.v().goTo(1);
         r.app.report(true);
@@ -303,6 +302,32 @@ private slots:
         r.app.settle();
         QTest::qWait(50);
         QCOMPARE(r.app.server.count(kLogin), 1);
+    }
+
+    // A fresh start with nothing cached: the log-in button is not shown yet,
+    // and Enter must not post a login to a server the app does not know.
+    void enterBeforeTheButtonShowsDoesNothing() {
+        TestApp app;
+        app.launch();
+        app.server.hold(TestApp::kWebHost, "/sistema/config.txt",
+                        TestApp::configText(TestApp::kDominio, "Bela", "Rua", "1"));
+        app.report(true);
+        QVERIFY(!app.shown("btnentrar"));
+        app.find<QLineEdit>("txtlogin")->setText("maria");
+        app.find<QLineEdit>("txtsenha")->setText("segredo");
+        app.find<QLineEdit>("txtsenha")->setFocus();
+        QTest::keyClick(app.find<QLineEdit>("txtsenha"), Qt::Key_Return);
+        app.settle();
+        QTest::qWait(50);
+        QCOMPARE(app.server.count(kLogin), 0);
+        // Not sent at all: a post to the empty host would never reach the server.
+        QVERIFY(!app.v().devLog().lines().join(u'\n').contains("loggin.php"));
+        QVERIFY(app.messageText().isEmpty());
+        app.server.release("/sistema/config.txt");
+        QTRY_VERIFY(app.shown("btnentrar"));
+        app.server.answer(TestApp::kDominio, kLogin, loginAnswer("aceito"));
+        QTest::keyClick(app.find<QLineEdit>("txtsenha"), Qt::Key_Return);
+        QTRY_COMPARE(app.server.count(kLogin), 1);
     }
 
     void forgotPasswordRemovesThePlusOne() {

@@ -16,16 +16,15 @@ namespace {
 // Stands in for the screens the menu leads to, which come later.
 class TargetScreen : public Screen {
 public:
-    TargetScreen(MainView& view, int number) : Screen(view, number) {}
+    explicit TargetScreen(int number) : Screen(number) {}
     void setUp() override {}
 };
 
 const QList<int> kTargets = {66, 10, 50, 20, 65, 26, 15};
 
-void registerTargets(ScreenRegistry& registry) {
+void registerTargets(ScreenRegistry& registry, AppServices&) {
     for (int n : kTargets) {
-        registry.add(n, QStringLiteral("TargetScreen"),
-                     [n](MainView& v) { return new TargetScreen(v, n); });
+        registry.add(n, QStringLiteral("TargetScreen"), [n] { return new TargetScreen(n); });
     }
 }
 

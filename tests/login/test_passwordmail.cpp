@@ -44,7 +44,7 @@ private slots:
     void fieldFormatBecomesTheDefault() {
         TestApp app;
         openForgotPassword(app);
-        const TextFormat& f = app.v().defaultFormat();
+        const TextFormat& f = app.v().formats().defaultFormat().value();
         QCOMPARE(f.font, QStringLiteral("Fonte1"));
         QCOMPARE(f.size, 18);
         QCOMPARE(f.color, QColor(0x666666));
@@ -86,18 +86,18 @@ private slots:
         send(app, address);
         if (accepted) {
             QCOMPARE(app.v().currentNumber(), 56);
-            QCOMPARE(app.v().state().email, address);
+            QCOMPARE(app.login().email, address);
             QVERIFY(app.messageText().isEmpty());
         } else {
             QCOMPARE(app.messageText(), QStringLiteral("Insira um e-mail válido"));
             QCOMPARE(app.v().currentNumber(), 55);
-            QVERIFY(app.v().state().email.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), campo);
+            QVERIFY(app.login().email.isEmpty());
             if (QTest::currentDataTag() == QByteArray("three between")) {
                 app.render("55-invalid-email");
             }
             app.answerMessage("OK");
             QCOMPARE(app.v().currentNumber(), 55);
+            QCOMPARE(QApplication::focusWidget(), campo);
         }
         app.server.release(kPath);
     }
@@ -109,7 +109,15 @@ private slots:
         app.find<QWidget>("backtohome")->setFocus();
         QVERIFY(!app.find<QLineEdit>("campo")->hasFocus());
         app.click("btnsenha");
-        QVERIFY(app.find<QLineEdit>("campo")->hasFocus());
+        auto* campo = app.find<QLineEdit>("campo");
+        // While the box is up it has the keys: typing leaves the field alone.
+        QVERIFY(!campo->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(campo->text(), QStringLiteral("x@y"));
+        app.answerMessage("OK");
+        QVERIFY(campo->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".com"));
+        QCOMPARE(campo->text(), QStringLiteral("x@y.com"));
         QCOMPARE(app.server.count(kPath), 0);
     }
 

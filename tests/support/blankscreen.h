@@ -9,7 +9,7 @@ namespace testsupport {
 class BlankScreen : public Screen {
     Q_OBJECT
 public:
-    BlankScreen(MainView& view, int number, int* setUps) : Screen(view, number), setUps_(setUps) {}
+    BlankScreen(int number, int* setUps) : Screen(number), setUps_(setUps) {}
     void setUp() override {
         if (setUps_) {
             ++*setUps_;

@@ -2,7 +2,24 @@
 
 #include <QTimer>
 
+#include <utility>
+
 void FakeSecureStore::read(const QString& key, std::function<void(ReadResult)> done) {
+    if (holdsReads) {
+        held_.append({key, std::move(done)});
+        return;
+    }
+    answer(key, std::move(done));
+}
+
+void FakeSecureStore::answerHeldReads() {
+    const auto held = std::exchange(held_, {});
+    for (const auto& [key, done] : held) {
+        answer(key, done);
+    }
+}
+
+void FakeSecureStore::answer(const QString& key, std::function<void(ReadResult)> done) {
     ReadResult r;
     r.answered = answers;
     if (answers && entries.contains(key)) {

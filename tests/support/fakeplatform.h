@@ -50,8 +50,19 @@ public:
     void read(const QString& key, std::function<void(ReadResult)> done) override;
     void write(const QString& key, const QString& value, std::function<void(bool)> done) override;
     bool answers = true;  // false: no keychain on this machine
+    // true: reads wait, as behind an unlock prompt nobody answers, until
+    // answerHeldReads().
+    bool holdsReads = false;
+    // Answers the held reads now (as later events), from the entries as they are.
+    void answerHeldReads();
+    int heldReads() const { return int(held_.size()); }
     QHash<QString, QString> entries;
     int writes = 0;
+
+private:
+    void answer(const QString& key, std::function<void(ReadResult)> done);
+
+    QList<std::pair<QString, std::function<void(ReadResult)>>> held_;
 };
 
 class FakeLifecycle : public platform::AppLifecycle {

@@ -23,23 +23,25 @@ void initTestEnvironment() {
 }
 
 std::unique_ptr<MainView> makeView(platform::PlatformServices& platform, const QNetworkProxy& proxy,
-                                   bool manualFrames,
-                                   const std::function<void(ScreenRegistry&)>& more) {
-    ScreenRegistry registry;
-    registerAllScreens(registry);
-    if (more) {
-        more(registry);
-    }
+                                   bool manualFrames, const MoreScreens& more,
+                                   Subsystems* subsystems) {
     MainView::Options options;
     options.manualFrames = manualFrames;
-    auto view = std::make_unique<MainView>(platform, std::move(registry), options);
+    auto view = std::make_unique<MainView>(platform, options);
+    const Subsystems made = registerAllScreens(view->registry(), view->services());
+    if (subsystems) {
+        *subsystems = made;
+    }
+    if (more) {
+        more(view->registry(), view->services());
+    }
     view->network().setProxy(proxy);
     return view;
 }
 
-TestApp::TestApp(const std::function<void(ScreenRegistry&)>& more) {
+TestApp::TestApp(const MoreScreens& more) {
     server.start();
-    view = makeView(platform, server.proxy(), true, more);
+    view = makeView(platform, server.proxy(), true, more, &subsystems);
 }
 
 TestApp::~TestApp() {

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/mainview.h"
+#include "login/loginsession.h"
+#include "registerscreens.h"
 #include "support/fakeplatform.h"
 #include "support/scriptedserver.h"
 
@@ -21,10 +23,13 @@ namespace testsupport {
 // Fixed locale, test storage paths and the app's look; call from initTestCase.
 void initTestEnvironment();
 
+// Registers test-only screens beside the app's (a number may replace one).
+using MoreScreens = std::function<void(ScreenRegistry&, AppServices&)>;
+
 // The real stage with every screen (and `more`), its network through `proxy`.
 std::unique_ptr<MainView> makeView(platform::PlatformServices& platform, const QNetworkProxy& proxy,
-                                   bool manualFrames,
-                                   const std::function<void(ScreenRegistry&)>& more = {});
+                                   bool manualFrames, const MoreScreens& more = {},
+                                   Subsystems* subsystems = nullptr);
 
 // Shows the stage at 800 x 480 and starts it at screen 1.
 void showAndStart(MainView& view);
@@ -42,16 +47,19 @@ public:
     static inline const QString kDominio = QStringLiteral("agenda.espacobeleza.example");
 
     // `more` registers extra screens (test-only ones) beside the app's.
-    explicit TestApp(const std::function<void(ScreenRegistry&)>& more = {});
+    explicit TestApp(const MoreScreens& more = {});
     ~TestApp();
 
     FakePlatform platform;
     ScriptedServer server;
+    Subsystems subsystems;
     std::unique_ptr<MainView> view;
 
     // Shows the stage at 800 x 480 and starts at screen 1.
     void launch();
     MainView& v() { return *view; }
+    // The login road's state for the run.
+    LoginSession& login() { return *subsystems.login; }
     FakeMonitor* monitor() const { return platform.monitor(); }
     // Plays the connectivity monitor's report and lets the gate run.
     void report(bool available);

@@ -1,0 +1,191 @@
+#include "app/inputrouter.h"
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSwipeGesture>
+#include <QWidget>
+
+#include "app/designarea.h"
+#include "app/messagebox.h"
+#include "app/screen.h"
+
+InputRouter::InputRouter(QWidget& stage, std::function<Screen*()> current, QObject* parent)
+    : QObject(parent), stage_(stage), current_(std::move(current)) {
+    qApp->installEventFilter(this);
+}
+
+InputRouter::~InputRouter() {
+    qApp->removeEventFilter(this);
+}
+
+void InputRouter::onKeyPress(const QString& name, KeyHandler handler, UnderMessageBox under) {
+    press_.try_emplace(name, StageKey{std::move(handler), under});
+}
+
+void InputRouter::onKeyRelease(const QString& name, KeyHandler handler, UnderMessageBox under) {
+    release_.try_emplace(name, StageKey{std::move(handler), under});
+}
+
+template <class H>
+void InputRouter::addOwned(std::vector<Owned<H>>& list, Screen* owner, const QString& name,
+                           H handler) {
+    for (const Owned<H>& o : list) {
+        if (o.owner == owner && o.name == name) {
+            return;
+        }
+    }
+    list.push_back({owner, name, std::move(handler)});
+}
+
+void InputRouter::onKeyPress(Screen* owner, const QString& name, KeyHandler handler) {
+    addOwned(screenPress_, owner, name, std::move(handler));
+}
+
+void InputRouter::onKeyRelease(Screen* owner, const QString& name, KeyHandler handler) {
+    addOwned(screenRelease_, owner, name, std::move(handler));
+}
+
+void InputRouter::onSwipe(Screen* owner, const QString& name, SwipeHandler handler) {
+    addOwned(screenSwipe_, owner, name, std::move(handler));
+}
+
+void InputRouter::drop(Screen* owner) {
+    const auto gone = [owner](const auto& o) { return o.owner.isNull() || o.owner == owner; };
+    std::erase_if(screenPress_, gone);
+    std::erase_if(screenRelease_, gone);
+    std::erase_if(screenSwipe_, gone);
+}
+
+void InputRouter::enableSwipes() {
+    if (!swipes_) {
+        stage_.grabGesture(Qt::SwipeGesture);
+        swipes_ = true;
+    }
+}
+
+bool InputRouter::onStage(QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    return widget == &stage_ || stage_.isAncestorOf(widget);
+}
+
+// A key event travels from the focus widget up to the window; only its
+// first receiver counts, so each press runs a handler once.
+InputRouter::KeyTarget InputRouter::keyTarget(QObject* watched) const {
+    KeyTarget target;
+    if (!onStage(watched)) {
+        return target;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    for (QWidget* w = widget; w && w != &stage_; w = w->parentWidget()) {
+        if (qobject_cast<MessageBox*>(w)) {
+            target.inMessageBox = true;
+        }
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == &stage_ || stage_.isAncestorOf(focus))) {
+        target.first = widget == focus;
+    } else {
+        target.first = widget == stage_.window();
+    }
+    return target;
+}
+
+void InputRouter::keyEvent(QKeyEvent* event, bool press, bool inMessageBox) {
+    // Copies: a handler may register another or change the screen.
+    const auto stageHandlers = press ? press_ : release_;
+    for (const auto& [name, key] : stageHandlers) {
+        if (!inMessageBox || key.under == UnderMessageBox::Handled) {
+            key.handler(event);
+        }
+    }
+    if (inMessageBox) {
+        return;  // the box has the keys while it is up
+    }
+    const auto owned = press ? screenPress_ : screenRelease_;
+    for (const Owned<KeyHandler>& o : owned) {
+        if (o.owner && o.owner == current_() && !o.owner->hasLeft()) {
+            o.handler(event);
+        }
+    }
+}
+
+void InputRouter::swiped(const Swipe& swipe) {
+    const auto owned = screenSwipe_;
+    for (const Owned<SwipeHandler>& o : owned) {
+        if (o.owner && o.owner == current_() && !o.owner->hasLeft()) {
+            o.handler(swipe);
+        }
+    }
+}
+
+void InputRouter::mouseDrag(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        dragging_ = true;
+        dragFrom_ = mouse->globalPosition().toPoint();
+        return;
+    }
+    // The release reaches each widget up the chain that ignores it: count it once.
+    if (!dragging_) {
+        return;
+    }
+    dragging_ = false;
+    const QPoint delta = mouse->globalPosition().toPoint() - dragFrom_;
+    const double sx = stage_.width() / double(DesignArea::kWidth);
+    const double sy = stage_.height() / double(DesignArea::kHeight);
+    const double dx = delta.x() / sx;
+    const double dy = delta.y() / sy;
+    if (qMax(qAbs(dx), qAbs(dy)) < kSwipeDistance) {
+        return;
+    }
+    Swipe swipe;
+    if (qAbs(dy) >= qAbs(dx)) {
+        swipe.offsetY = dy > 0 ? 1 : -1;
+    } else {
+        swipe.offsetX = dx > 0 ? 1 : -1;
+    }
+    swiped(swipe);
+}
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (const KeyTarget target = keyTarget(watched); target.first) {
+                keyEvent(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress,
+                         target.inMessageBox);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            if (swipes_ && onStage(watched) &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                mouseDrag(event);
+            }
+            break;
+        case QEvent::Gesture:
+            if (swipes_ && watched == &stage_) {
+                auto* gestures = static_cast<QGestureEvent*>(event);
+                if (auto* s = static_cast<QSwipeGesture*>(gestures->gesture(Qt::SwipeGesture));
+                    s && s->state() == Qt::GestureFinished) {
+                    Swipe swipe;
+                    swipe.offsetX = s->horizontalDirection() == QSwipeGesture::Right  ? 1
+                                    : s->horizontalDirection() == QSwipeGesture::Left ? -1
+                                                                                      : 0;
+                    swipe.offsetY = s->verticalDirection() == QSwipeGesture::Down ? 1
+                                    : s->verticalDirection() == QSwipeGesture::Up ? -1
+                                                                                  : 0;
+                    swiped(swipe);
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
