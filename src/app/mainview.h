@@ -64,16 +64,9 @@ public:
     QNetworkAccessManager& network() { return network_; }
     DevLog& devLog() { return *log_; }
     OptionsPanel& options() { return *options_; }
-    QWidget& notificationBox() { return *fundopromo_; }
 
     void armAppHandlers() override;
     void hideOverlays() override;
-    // The stage's own handlers.
-    void fl_OptionsMenuHan(QKeyEvent* event);
-    void fl_fugs();
-    void handleActivate();
-    void handleDeactivate();
-    void onResize();
 
 signals:
     void screenChanged(int number);
@@ -83,6 +76,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The stage's own handlers: the options key and its button, activation,
+    // deactivation (the app ends) and the developer log's layout on resize.
+    void fl_OptionsMenuHan(QKeyEvent* event);
+    void fl_fugs();
+    void handleActivate();
+    void handleDeactivate();
+    void onResize();
+
     void arm();
     void leaveCurrent();
     void typed(QKeyEvent* event);
