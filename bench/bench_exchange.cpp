@@ -10,8 +10,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <optional>
+
 #include "exchange/xmlexchange.h"
-#include "exchange/xmlscanner.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ QByteArray professionalsAnswer(int rows) {
     return out;
 }
 
+// Every value of every professional, by column, as a screen reads them.
+qsizetype readAll(const exchange::RowListAnswer& answer, int* values) {
+    qsizetype length = 0;
+    for (int i = 0; i < answer.rowCount(); ++i) {
+        for (const QString& name : kNames) {
+            const std::optional<QString> value = answer.field(i, name);
+            *values += value ? 1 : 0;
+            length += value.value_or(QString()).size();
+        }
+    }
+    return length;
+}
+
 void BM_ReadProfessionalsByColumn(benchmark::State& state) {
     const int rows = int(state.range(0));
     const QByteArray text = professionalsAnswer(rows);
@@ -80,19 +94,18 @@ void BM_ReadProfessionalsByColumn(benchmark::State& state) {
         state.SkipWithError("a professional has 115 elements");
         return;
     }
+    int values = 0;
     for (auto _ : state) {
-        const exchange::RowListAnswer answer = exchange::Answer(text).rows();
-        qsizetype length = 0;
-        for (int i = 0; i < answer.rowCount(); ++i) {
-            for (const QString& name : kNames) {
-                length += answer.field(i, name).value_or(QString()).size();
-            }
-        }
-        benchmark::DoNotOptimize(length);
+        values = 0;
+        benchmark::DoNotOptimize(readAll(exchange::Answer(text).rows(), &values));
+    }
+    if (values != rows * int(kNames.size())) {
+        state.SkipWithError("a value is missing");
+        return;
     }
     state.SetComplexityN(rows);
     state.SetBytesProcessed(state.iterations() * text.size());
-    state.counters["fields"] = double(rows) * double(kNames.size());
+    state.counters["values"] = double(values);
 }
 BENCHMARK(BM_ReadProfessionalsByColumn)
     ->Arg(25)
@@ -101,8 +114,19 @@ BENCHMARK(BM_ReadProfessionalsByColumn)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-// The floor under the reading above: the XML reader's own pass over the same
-// text, building nothing.
+// The floor under the reading above: pugixml's parse of the same text and
+// the readability checks, building nothing.
+void BM_ParseOnly(benchmark::State& state) {
+    const QByteArray text = professionalsAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(exchange::checkReadable(text).readable);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ParseOnly)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// QXmlStreamReader's own pass over the same text, building nothing: what the
+// answers were first read with.
 void BM_ReaderPassOnly(benchmark::State& state) {
     const QByteArray text = professionalsAnswer(int(state.range(0)));
     for (auto _ : state) {
@@ -114,23 +138,7 @@ void BM_ReaderPassOnly(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(BM_ReaderPassOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-// The same floor for the scanner the answers are read with.
-void BM_ScannerPassOnly(benchmark::State& state) {
-    const QByteArray text = professionalsAnswer(int(state.range(0)));
-    for (auto _ : state) {
-        exchange::XmlScanner scanner(text);
-        exchange::XmlScanner::Event event = scanner.next();
-        while (event != exchange::XmlScanner::Event::End &&
-               event != exchange::XmlScanner::Event::Error) {
-            event = scanner.next();
-        }
-        benchmark::DoNotOptimize(event);
-    }
-    state.SetBytesProcessed(state.iterations() * text.size());
-}
-BENCHMARK(BM_ScannerPassOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReaderPassOnly)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 const exchange::Values kLogin = {{QStringLiteral("nomeusuario"), QStringLiteral("ana.souza")},
                                  {QStringLiteral("senhausuario"), QStringLiteral("s3nh@&<x>")}};

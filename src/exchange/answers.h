@@ -13,7 +13,7 @@
 namespace exchange {
 
 // Thrown while a completion handler reads its answer: the answer is not
-// well-formed XML, or a row or field the handler needs is not there. The
+// readable, or a row or field the handler needs is not there. The
 // exchange's guard catches it and ends the handler at that point.
 class ReadFailure : public std::runtime_error {
 public:
@@ -25,10 +25,13 @@ private:
 };
 
 // The parsed answer's readability. An empty answer, or text without any
-// element, is readable and holds nothing.
+// element, is readable and holds nothing. Otherwise an answer is readable
+// when pugixml parses it and it holds one root with nothing but white
+// space, comments and processing instructions beside it, no internal DTD
+// subset and no NUL.
 struct ParseResult {
     bool readable = true;
-    QString error;  // the reader's description with line and column
+    QString error;  // the reason, then "(line L, column C)"
 };
 
 // Fields are the children of the element `data` directly under the root

@@ -238,14 +238,14 @@ void TestExchange::readability_data() {
         << QString();
     QTest::newRow("mismatched tags")
         << QByteArray("<root>\n<data>\n</root>") << false
-        << QStringLiteral("Opening and ending tag mismatch. (line 3, column 7)");
+        << QStringLiteral("Start-end tags mismatch (line 3, column 3)");
     QTest::newRow("unclosed") << QByteArray("<root><data><saida>aceito</saida>") << false
                               << QString();
     QTest::newRow("broken start tag")
         << QByteArray("<?xml version='1.0'?><root") << false << QString();
     QTest::newRow("two roots") << QByteArray("<root/><root/>") << false
                                << QStringLiteral(
-                                      "Extra content at end of document. (line 1, column 14)");
+                                      "Extra content at end of document (line 1, column 8)");
     QTest::newRow("text before root") << QByteArray("erro <root/>") << false << QString();
     QTest::newRow("html error page")
         << QByteArray(
@@ -382,8 +382,7 @@ void TestExchange::guardEndsHandlerAtFirstFailedRead_data() {
                                  << QStringList{"read", "Ana", "Bia"}
                                  << QStringLiteral("Element 'nome' missing in row 2.");
     QTest::newRow("unreadable") << ScriptedServer::unreadableBody() << QStringList{}
-                                << QStringLiteral(
-                                       "Opening and ending tag mismatch. (line 3, column 20)");
+                                << QStringLiteral("Start-end tags mismatch (line 3, column 16)");
 }
 
 void TestExchange::guardEndsHandlerAtFirstFailedRead() {
