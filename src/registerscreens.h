@@ -4,9 +4,14 @@ struct AppServices;
 class LoginSession;
 class ScreenRegistry;
 
+namespace booking {
+class BookingSession;
+}
+
 // What each subsystem keeps for the run, owned by the registry's factories.
 struct Subsystems {
     LoginSession* login = nullptr;
+    booking::BookingSession* booking = nullptr;
 };
 
 // Registers every screen the app has.

@@ -144,6 +144,7 @@ void InputRouter::mouseDrag(QEvent* event) {
         return;
     }
     Swipe swipe;
+    swipe.from = dragFrom_;
     if (qAbs(dy) >= qAbs(dx)) {
         swipe.offsetY = dy > 0 ? 1 : -1;
     } else {
@@ -163,6 +164,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+            // Not eaten: the widget under a swipe still gets its release.
             if (swipes_ && onStage(watched) &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 mouseDrag(event);
@@ -174,6 +176,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
                 if (auto* s = static_cast<QSwipeGesture*>(gestures->gesture(Qt::SwipeGesture));
                     s && s->state() == Qt::GestureFinished) {
                     Swipe swipe;
+                    swipe.from = s->hotSpot().toPoint();
                     swipe.offsetX = s->horizontalDirection() == QSwipeGesture::Right  ? 1
                                     : s->horizontalDirection() == QSwipeGesture::Left ? -1
                                                                                       : 0;

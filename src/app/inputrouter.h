@@ -18,6 +18,8 @@ class Screen;
 struct Swipe {
     int offsetX = 0;
     int offsetY = 0;
+    // Where it started, in global coordinates.
+    QPoint from;
 };
 
 // Routes the keys and swipes that reach the stage. The stage's own handlers

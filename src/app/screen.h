@@ -18,6 +18,17 @@ public:
     // Runs the leave step once; the stage calls it.
     void leave();
 
+    // Wraps a slot for a signal of something that outlives the screen: it
+    // runs only while the screen has not been left.
+    template <class F>
+    auto whileShown(F f) {
+        return [this, f = std::move(f)](auto&&... args) {
+            if (!left_) {
+                f(std::forward<decltype(args)>(args)...);
+            }
+        };
+    }
+
 protected:
     // What this screen started that the stage cannot know of (players, web
     // views); timers, tweens, clips and frame handlers the stage stops itself.

@@ -1,18 +1,25 @@
 // The app against the stand-in business server in its own process: the real
 // stage and real HTTP through the proxy, fakes only for what this machine
 // lacks (keychain, vibrator, toast, push).
+#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/mainview.h"
 #include "app/messagebox.h"
 #include "app/screenregistry.h"
+#include "booking/daygrid.h"
+#include "booking/slots.h"
 #include "support/probingplatform.h"
 #include "support/testapp.h"
 
@@ -70,6 +77,23 @@ public:
         return all;
     }
 
+    // A request of the test's own, through the same proxy.
+    QByteArray post(const QString& host, const QString& path, const QByteArray& body) const {
+        QNetworkAccessManager nam;
+        nam.setProxy(proxy());
+        QNetworkRequest request(QUrl(QStringLiteral("http://") + host + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+        QNetworkReply* reply = nam.post(request, body);
+        QElapsedTimer waited;
+        waited.start();
+        while (!reply->isFinished() && waited.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        const QByteArray answer = reply->readAll();
+        delete reply;
+        return answer;
+    }
+
 private:
     QTemporaryDir dir_;
     QString logPath_;
@@ -79,6 +103,49 @@ private:
 
 QString hostOnly(const QString& host) {
     return host.section(u':', 0, 0);
+}
+
+QStringList elementTexts(const QByteArray& xml, const QString& name) {
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name) {
+            texts.append(reader.readElementText());
+        }
+    }
+    return texts;
+}
+
+// The children of the professional row whose idfuncionario is `id`.
+QMap<QString, QString> professionalRow(const QByteArray& xml, const QString& id) {
+    QXmlStreamReader reader(xml);
+    reader.readNextStartElement();  // root
+    while (reader.readNextStartElement()) {
+        QMap<QString, QString> row;
+        while (reader.readNextStartElement()) {
+            row.insert(reader.name().toString(), reader.readElementText());
+        }
+        if (row.value("idfuncionario") == id) {
+            return row;
+        }
+    }
+    return {};
+}
+
+QString professionalValue(const QByteArray& xml, const QString& id, const QString& name) {
+    return professionalRow(xml, id).value(name);
+}
+
+QStringList professionalFlags(const QByteArray& xml, const QString& id) {
+    const QMap<QString, QString> row = professionalRow(xml, id);
+    QStringList flags;
+    for (int n = 1; n <= 103; ++n) {
+        const QString name = booking::slot::name(n);
+        if (row.contains(name)) {
+            flags.append(row.value(name));
+        }
+    }
+    return flags;
 }
 
 }  // namespace
@@ -134,6 +201,70 @@ private slots:
         QCOMPARE(hostOnly(login->host), view.state().config.dominio.value_or("?"));
         QVERIFY(login->body.contains("<nomeusuario>demo</nomeusuario>"));
         QVERIFY(login->body.contains("<senhausuario>demo123</senhausuario>"));
+    }
+
+    // From the accepted login to the day grid of a demo professional, judged
+    // against the stand-in's own bookings and its fixed clock (a Monday, 09:00).
+    void loginToTheDayGrid() {
+        StandIn server;
+        QVERIFY(server.start());
+        ProbingPlatform platform;
+        const std::unique_ptr<MainView> view = startedStage(platform, server);
+        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
+        view->findChild<QLineEdit*>("txtlogin")->setText("demo");
+        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 2, 20000);
+        // The agenda menu (screen 15) leads here once it exists.
+        view->goTo(3);
+        auto* combo = view->findChild<QComboBox*>("combofunc");
+        QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled() && combo->count() > 0, 20000);
+        // What the stand-in says, asked apart from the app: the first
+        // professional with bookings on the stand-in's day.
+        const QString dominio = view->state().config.dominio.value_or("");
+        const QByteArray professionals =
+            server.post(dominio, "/sistema/php/profissional.php", "<root><id>1</id></root>");
+        const QStringList ids = elementTexts(professionals, "idfuncionario");
+        QCOMPARE(combo->count(), ids.size());
+        QString id;
+        QStringList booked;
+        int index = 0;
+        for (; index < ids.size() && booked.isEmpty(); ++index) {
+            id = ids.at(index);
+            booked = elementTexts(
+                server.post(dominio, "/sistema/php/horarios.php",
+                            "<root><funcionario>" + id.toUtf8() +
+                                "</funcionario><dataconsulta>20270104</dataconsulta></root>"),
+                "hora");
+        }
+        QVERIFY2(!booked.isEmpty(), "the demo day has bookings");
+        --index;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 5, 20000);
+        auto* grid = view->findChild<booking::DayGrid*>("lista");
+        QTRY_VERIFY_WITH_TIMEOUT(grid && grid->isEnabled() && grid->rowCount() == 103, 20000);
+        QCOMPARE(view->findChild<QLabel*>("numerofuncionario")->text(), id);
+        const QStringList flags = professionalFlags(professionals, id);
+        QCOMPARE(flags.size(), 103);
+        const bool mondayOff = professionalValue(professionals, id, "segunda") == u"S";
+        QCOMPARE(view->findChild<QLabel*>("txtdataatual")->text(), QStringLiteral("04/01/2027"));
+        int ocupados = 0;
+        for (int n = 1; n <= 103; ++n) {
+            const QTime start = booking::slot::start(n);
+            QString expected = QStringLiteral("Indisponível");
+            // Judged while 09:00 is before the slot's ninth minute.
+            if (!mondayOff && QTime(9, 0) < start.addSecs(9 * 60)) {
+                const bool taken = booked.contains(start.toString("HH:mm:00")) ||
+                                   booked.contains(start.addSecs(9 * 60).toString("HH:mm:00"));
+                expected = flags.at(n - 1) == u"False" && !taken ? QStringLiteral("AGENDAR")
+                                                                 : QStringLiteral("OCUPADO");
+            }
+            ocupados += expected == u"OCUPADO" ? 1 : 0;
+            QCOMPARE(grid->row(n - 1).agendamento, expected);
+            QCOMPARE(grid->row(n - 1).hora, start.toString("HH:mm"));
+        }
+        QVERIFY(ocupados > 0);
     }
 
     void unauthorisedCustomerReachesTheNotice() {

@@ -44,6 +44,10 @@ void ScriptedServer::hold(const QString& host, const QString& path, const QByteA
     script(host, path, {Kind::Hold, body, 200, QByteArrayLiteral("text/xml")});
 }
 
+void ScriptedServer::forget(const QString& host, const QString& path) {
+    script_.remove({host, path});
+}
+
 void ScriptedServer::release(const QString& path) {
     // Take them out first: writing may run the client's handlers, which may
     // send (and hold) new requests.

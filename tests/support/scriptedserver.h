@@ -48,6 +48,8 @@ public:
     // resends an unanswered request a few times before it reports the
     // failure, so one send may be recorded more than once.
     void fail(const QString& host, const QString& path);
+    // Drops what is scripted for (host, path), the repeating last reply too.
+    void forget(const QString& host, const QString& path);
     // The request is kept unanswered until release(path).
     void hold(const QString& host, const QString& path, const QByteArray& body);
     // Answers every held request for path.

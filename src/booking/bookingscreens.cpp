@@ -1,0 +1,26 @@
+#include "booking/bookingscreens.h"
+
+#include <memory>
+
+#include "app/appservices.h"
+#include "app/screenregistry.h"
+#include "booking/bookingsession.h"
+#include "booking/daygridloadingscreen.h"
+#include "booking/daygridscreen.h"
+#include "booking/professionalchoicescreen.h"
+
+namespace booking {
+
+BookingSession& registerBookingScreens(ScreenRegistry& registry, AppServices& s) {
+    const auto session = std::make_shared<BookingSession>(s);
+    registry.add(3, QStringLiteral("ProfessionalChoiceScreen"), [&s, session] {
+        return new ProfessionalChoiceScreen(s.stage, s.ticker, s.state, s.exchange, *session);
+    });
+    registry.add(4, QStringLiteral("DayGridLoadingScreen"),
+                 [&s] { return new DayGridLoadingScreen(s.stage, s.ticker); });
+    registry.add(5, QStringLiteral("DayGridScreen"),
+                 [&s, session] { return new DayGridScreen(s.stage, s.ticker, s.input, *session); });
+    return *session;
+}
+
+}  // namespace booking
