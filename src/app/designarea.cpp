@@ -8,13 +8,6 @@ const char kRect[] = "designRect";
 const char kFont[] = "designFontPx";
 const char kScale[] = "designScale";
 
-// The scale the window is drawn at now; 1 before it is known.
-QSizeF currentScale(const QWidget* widget) {
-    const QWidget* top = widget->window();
-    const QVariant s = top ? top->property(kScale) : QVariant();
-    return s.isValid() ? s.toSizeF() : QSizeF(1, 1);
-}
-
 void applyOne(QWidget* w, const QSizeF& scale) {
     const QVariant rect = w->property(kRect);
     if (rect.isValid()) {
@@ -33,14 +26,20 @@ void applyOne(QWidget* w, const QSizeF& scale) {
 }
 }  // namespace
 
+QSizeF DesignArea::scaleOf(const QWidget* widget) {
+    const QWidget* top = widget ? widget->window() : nullptr;
+    const QVariant s = top ? top->property(kScale) : QVariant();
+    return s.isValid() ? s.toSizeF() : QSizeF(1, 1);
+}
+
 void DesignArea::place(QWidget* widget, const QRect& design) {
     widget->setProperty(kRect, design);
-    applyOne(widget, currentScale(widget));
+    applyOne(widget, scaleOf(widget));
 }
 
 void DesignArea::setFontSize(QWidget* widget, int designPixels) {
     widget->setProperty(kFont, designPixels);
-    applyOne(widget, currentScale(widget));
+    applyOne(widget, scaleOf(widget));
 }
 
 QRect DesignArea::designRect(const QWidget* widget) {

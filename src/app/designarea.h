@@ -16,6 +16,8 @@ public:
     static void place(QWidget* widget, const QRect& design);
     static void setFontSize(QWidget* widget, int designPixels);
     static QRect designRect(const QWidget* widget);
+    // The scale the widget's window is drawn at now; 1 before it is known.
+    static QSizeF scaleOf(const QWidget* widget);
 
     // Applies the scale to the widget and every placed descendant.
     static void apply(QWidget* root, const QSizeF& scale);

@@ -136,13 +136,13 @@ void InputRouter::mouseDrag(QEvent* event) {
     }
     dragging_ = false;
     const QPoint delta = mouse->globalPosition().toPoint() - dragFrom_;
-    const double sx = stage_.width() / double(DesignArea::kWidth);
-    const double sy = stage_.height() / double(DesignArea::kHeight);
-    const double dx = delta.x() / sx;
-    const double dy = delta.y() / sy;
-    if (qMax(qAbs(dx), qAbs(dy)) < kSwipeDistance) {
+    const QSizeF scale(stage_.width() / double(DesignArea::kWidth),
+                       stage_.height() / double(DesignArea::kHeight));
+    if (!isSwipe(delta, scale)) {
         return;
     }
+    const double dx = delta.x() / scale.width();
+    const double dy = delta.y() / scale.height();
     Swipe swipe;
     swipe.from = dragFrom_;
     if (qAbs(dy) >= qAbs(dx)) {
@@ -151,6 +151,11 @@ void InputRouter::mouseDrag(QEvent* event) {
         swipe.offsetX = dx > 0 ? 1 : -1;
     }
     swiped(swipe);
+}
+
+bool InputRouter::isSwipe(const QPointF& moved, const QSizeF& scale) {
+    return qMax(qAbs(moved.x()) / scale.width(), qAbs(moved.y()) / scale.height()) >=
+           kSwipeDistance;
 }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {

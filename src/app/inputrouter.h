@@ -53,6 +53,9 @@ public:
     void enableSwipes();
     // A drag at least this long, in design units, is a swipe.
     static constexpr int kSwipeDistance = 40;
+    // Whether a press moved (in pixels, at the stage's scale) as far as a swipe;
+    // such a release is no tap either.
+    static bool isSwipe(const QPointF& moved, const QSizeF& scale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,11 @@
 
 #include "app/appservices.h"
 #include "app/screenregistry.h"
+#include "booking/agendamenuscreen.h"
 #include "booking/bookingsession.h"
 #include "booking/daygridloadingscreen.h"
 #include "booking/daygridscreen.h"
+#include "booking/myappointmentsscreen.h"
 #include "booking/professionalchoicescreen.h"
 
 namespace booking {
@@ -18,8 +20,16 @@ BookingSession& registerBookingScreens(ScreenRegistry& registry, AppServices& s)
     });
     registry.add(4, QStringLiteral("DayGridLoadingScreen"),
                  [&s] { return new DayGridLoadingScreen(s.stage, s.ticker); });
-    registry.add(5, QStringLiteral("DayGridScreen"),
-                 [&s, session] { return new DayGridScreen(s.stage, s.ticker, s.input, *session); });
+    registry.add(5, QStringLiteral("DayGridScreen"), [&s, session] {
+        return new DayGridScreen(s.stage, s.ticker, s.input, s.state, s.exchange, s.devices,
+                                 *session);
+    });
+    registry.add(15, QStringLiteral("AgendaMenuScreen"),
+                 [&s] { return new AgendaMenuScreen(s.stage); });
+    registry.add(16, QStringLiteral("MyAppointmentsScreen"), [&s] {
+        return new MyAppointmentsScreen(s.stage, s.ticker, s.input, s.state, s.devices, s.formats,
+                                        s.exchange);
+    });
     return *session;
 }
 

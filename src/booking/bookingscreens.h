@@ -7,7 +7,7 @@ namespace booking {
 
 class BookingSession;
 
-// Registers screens 3, 4 and 5. The booking road's state, made here once
+// Registers screens 3, 4, 5, 15 and 16. The booking road's state, made here once
 // for the run, is owned by the registry's factories.
 BookingSession& registerBookingScreens(ScreenRegistry& registry, AppServices& services);
 

@@ -2,6 +2,10 @@
 
 namespace booking {
 
+QString dayKeyOf(const QString& serverDateTime) {
+    return serverDateTime.mid(0, 4) + serverDateTime.mid(5, 2) + serverDateTime.mid(8, 2);
+}
+
 void ProfessionalList::clear() {
     idf.clear();
     nom.clear();

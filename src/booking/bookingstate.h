@@ -15,6 +15,10 @@ namespace booking {
 // A value read from a row list: absent when the answer held fewer elements
 // of its name than rows. Absent is neither "S" nor "False".
 using Value = std::optional<QString>;
+
+// The DayKey (YYYYMMDD) of a server date-time text "YYYY-MM-DD HH:MM...",
+// read by character position.
+QString dayKeyOf(const QString& serverDateTime);
 using Column = QList<Value>;
 
 // The professionals answer as parallel lists, entry i of each belonging to

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "app/designarea.h"
 #include "booking/daygridbuilder.h"
 
 namespace booking {
@@ -31,9 +32,7 @@ QFont customRender::cellFont(double heightScale) {
 }
 
 double customRender::heightScale(const QWidget* widget) {
-    const QWidget* top = widget ? widget->window() : nullptr;
-    const QVariant scale = top ? top->property("designScale") : QVariant();
-    return scale.isValid() ? scale.toSizeF().height() : 1.0;
+    return DesignArea::scaleOf(widget).height();
 }
 
 void customRender::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

@@ -3,10 +3,13 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 
+#include "app/designarea.h"
+#include "app/inputrouter.h"
 #include "booking/customrender.h"
 
 namespace booking {
@@ -104,8 +107,11 @@ DayGrid::DayGrid(QWidget* parent) : QTableView(parent), model_(new DayGridModel(
             [this](const QModelIndex& index) { emit rowRolledOver(index.row()); });
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { emit rowRolledOver(index.row()); });
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit cellTapped(index.row(), index.column()); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (!swiped_) {
+            emit cellTapped(index.row(), index.column());
+        }
+    });
     applyScale();
 }
 
@@ -187,6 +193,17 @@ void DayGrid::applyScale() {
     if (headerFont != horizontalHeader()->font()) {
         horizontalHeader()->setFont(headerFont);
     }
+}
+
+void DayGrid::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->globalPosition();
+    swiped_ = false;
+    QTableView::mousePressEvent(event);
+}
+
+void DayGrid::mouseReleaseEvent(QMouseEvent* event) {
+    swiped_ = InputRouter::isSwipe(event->globalPosition() - pressedAt_, DesignArea::scaleOf(this));
+    QTableView::mouseReleaseEvent(event);
 }
 
 }  // namespace booking

@@ -38,12 +38,18 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showEvent(QShowEvent* event) override;
     // Row height, column widths and header font from the window's scale.
     void applyScale();
 
+    // The press moved as far as a swipe: its release is no tap, even when the
+    // swipe scrolled the pressed row back under it.
+    QPointF pressedAt_;
+    bool swiped_ = false;
     DayGridModel* model_ = nullptr;
 };
 

@@ -10,13 +10,18 @@
 #include "app/inputrouter.h"
 #include "app/spinner.h"
 #include "app/stage.h"
+#include "booking/bookingbox.h"
 #include "booking/bookingsession.h"
 #include "booking/daygrid.h"
+#include "booking/helpoverlay.h"
+#include "booking/photopanel.h"
+#include "exchange/xmlexchange.h"
 
 namespace booking {
 
 DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& input,
-                             BookingSession& session)
+                             const AppState& app, exchange::XmlExchange& exchange,
+                             DeviceServices& devices, BookingSession& session)
     : Screen(5), stage_(stage), input_(input), session_(session) {
     controls::titleBand(this, QStringLiteral("Escolha o seu horário"));
     lista = new DayGrid(this);
@@ -49,6 +54,23 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
         controls::bottomButton(this, QStringLiteral("btnretu"), QStringLiteral("Voltar"), 160);
     btnajudaroot = controls::button(this, QStringLiteral("btnajudaroot"), QStringLiteral("Ajuda"),
                                     QRect(616, 408, 160, 48), Look::Secondary, 18);
+
+    // The clips last, over the rest of the screen.
+    fotofunc = new ProfessionalPhotoPanel(ticker, *exchange.network(), app, this);
+    filmeajudaroot = new HelpOverlay(ticker, HelpOverlay::Closer::Fechaajuda, dayGridHelp(), this);
+    filmeajudaroot->setObjectName(QStringLiteral("filmeajudaroot"));
+    BookingBox::Host host;
+    host.txtdataatual = txtdataatual;
+    host.nomefuncionario = nomefuncionario;
+    host.numerofuncionario = numerofuncionario;
+    host.grid = &session_.state.grid;
+    host.enableGrid = [this] { lista->setEnabled(true); };
+    host.stopTimer = [this] {
+        if (timer) {
+            timer->stop();
+        }
+    };
+    agendamento = new BookingBox(ticker, stage, app, exchange, devices, std::move(host), this);
 
     DaySchedule& schedule = session_.schedule;
     connect(&schedule, &DaySchedule::gridDisabled, this,
@@ -115,11 +137,16 @@ void DayGridScreen::editacamp(int row, int column) {
     if (column != 1 || row < 0 || row >= lista->rowCount()) {
         return;
     }
+    // A refresh enables the grid under an open box: a tap then must not
+    // play the box on (from its failure panel into a false success).
+    if (!agendamento->isClosed()) {
+        return;
+    }
     const GridRow tapped = lista->row(row);
     session_.state.grid.escolhahora = tapped.hora;
     if (tapped.agendamento == kAgendar) {
-        // The booking box comes with its own screen work.
-        stage_.log(QStringLiteral("agendar ") + tapped.hora);
+        agendamento->abre();
+        lista->setEnabled(false);
     }
 }
 
@@ -136,14 +163,29 @@ void DayGridScreen::onSwipe(const Swipe& swipe) {
 }
 
 void DayGridScreen::ajudahelproot() {
-    stage_.log(QStringLiteral("ajuda da agenda do dia"));
+    if (fotofunc->isOpen()) {
+        fotofunc->funcfec();
+    }
+    filmeajudaroot->raise();
+    filmeajudaroot->play();
 }
 
 void DayGridScreen::funcfoto() {
-    stage_.log(QStringLiteral("foto de ") + session_.state.chosen.nomefinal.value_or(QString()));
+    if (fotofunc->isOpen()) {
+        return;
+    }
+    const ChosenProfessional& chosen = session_.state.chosen;
+    fotofunc->caminhoimagem = chosen.nomefinal.value_or(QString());
+    fotofunc->categoria = chosen.formacao.value_or(QString());
+    fotofunc->nomefunc = nomefuncionario->text();
+    fotofunc->raise();
+    fotofunc->play();
 }
 
 void DayGridScreen::funcdata() {
+    if (fotofunc->isOpen()) {
+        fotofunc->funcfec();
+    }
     stage_.log(QStringLiteral("calendário"));
 }
 

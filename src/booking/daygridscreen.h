@@ -9,19 +9,30 @@ class QPushButton;
 class QTimer;
 class Spinner;
 class Stage;
+struct AppState;
+struct DeviceServices;
 struct Swipe;
+
+namespace exchange {
+class XmlExchange;
+}
 
 namespace booking {
 
+class BookingBox;
 class BookingSession;
 class DayGrid;
+class HelpOverlay;
+class ProfessionalPhotoPanel;
 
 // Screen 5: one day of the chosen professional as the grid of 103 slots,
 // refreshed every minute.
 class DayGridScreen : public Screen {
     Q_OBJECT
 public:
-    DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& input, BookingSession& session);
+    DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& input, const AppState& app,
+                  exchange::XmlExchange& exchange, DeviceServices& devices,
+                  BookingSession& session);
     void setUp() override;
 
     // Rebuilds the grid from the day's state.
@@ -48,6 +59,9 @@ public:
     QPushButton* botaoabrir = nullptr;
     Spinner* animagrade = nullptr;
     QTimer* timer = nullptr;
+    ProfessionalPhotoPanel* fotofunc = nullptr;
+    HelpOverlay* filmeajudaroot = nullptr;
+    BookingBox* agendamento = nullptr;
 
 private:
     Stage& stage_;

@@ -83,8 +83,7 @@ DaySchedule::DaySchedule(AppState& app, BookingState& booking, exchange::XmlExch
     : QObject(parent), app_(app), booking_(booking), exchange_(exchange), stage_(stage) {}
 
 QString DaySchedule::pegadata() const {
-    const QString clock = app_.dataservidor.value_or(QString());
-    return clock.mid(0, 4) + clock.mid(5, 2) + clock.mid(8, 2);
+    return dayKeyOf(app_.dataservidor.value_or(QString()));
 }
 
 void DaySchedule::chamafuncionario() {

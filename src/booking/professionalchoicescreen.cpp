@@ -13,6 +13,7 @@
 #include "app/stage.h"
 #include "app/textformat.h"
 #include "booking/bookingsession.h"
+#include "booking/helpoverlay.h"
 #include "exchange/xmlexchange.h"
 
 namespace booking {
@@ -81,6 +82,7 @@ ProfessionalChoiceScreen::ProfessionalChoiceScreen(Stage& stage, FrameTicker& ti
     btnhelpfunc = controls::button(this, QStringLiteral("btnhelpfunc"), QStringLiteral("Ajuda"),
                                    QRect(616, 408, 160, 48), Look::Secondary, 18);
     back2 = controls::bottomButton(this, QStringLiteral("back2"), QStringLiteral("Voltar"), 160);
+    ajudafunc = new ProfessionalHelpOverlay(ticker, combofunc, this);
 }
 
 void ProfessionalChoiceScreen::setUp() {
@@ -202,8 +204,8 @@ void ProfessionalChoiceScreen::change_combofunc(int index) {
 }
 
 void ProfessionalChoiceScreen::ajudahelpfunc() {
-    // The help overlay comes with the booking box and its help.
-    stage_.log(QStringLiteral("ajuda da escolha do profissional"));
+    ajudafunc->raise();
+    ajudafunc->play();
 }
 
 void ProfessionalChoiceScreen::back2func() {

@@ -17,6 +17,7 @@ class XmlExchange;
 namespace booking {
 
 class BookingSession;
+class ProfessionalHelpOverlay;
 
 // Screen 3: the choice of a professional, the first step of every booking.
 class ProfessionalChoiceScreen : public Screen {
@@ -42,6 +43,7 @@ public:
     Spinner* bordo = nullptr;
     QPushButton* btnhelpfunc = nullptr;
     QPushButton* back2 = nullptr;
+    ProfessionalHelpOverlay* ajudafunc = nullptr;
 
 private:
     Stage& stage_;

@@ -35,7 +35,7 @@ void enterMenu(TestApp& app) {
     app.settle();
 }
 
-void buttonTable() {
+void buttonTable(bool withExisting = true) {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("target");
     QTest::newRow("fidelidade") << "btnfidelidade" << 66;
@@ -44,7 +44,9 @@ void buttonTable() {
     QTest::newRow("promocoes") << "btn_promo" << 20;
     QTest::newRow("fotos") << "btngaleria" << 65;
     QTest::newRow("mapa") << "btnmapa" << 26;
-    QTest::newRow("agenda") << "btnwh1" << 15;
+    if (withExisting) {
+        QTest::newRow("agenda") << "btnwh1" << 15;
+    }
 }
 
 // The texts of the notice's fragments painted in `color`, or bold.
@@ -87,13 +89,15 @@ private slots:
         QCOMPARE(app.v().currentNumber(), target);
     }
 
-    void buttonOfAMissingScreenDoesNothing_data() { buttonTable(); }
+    // The screens still to come; the agenda menu (15) exists.
+    void buttonOfAMissingScreenDoesNothing_data() { buttonTable(false); }
     void buttonOfAMissingScreenDoesNothing() {
         QFETCH(QString, button);
+        QFETCH(int, target);
         TestApp app;
+        QVERIFY(!app.v().hasScreen(target));
         app.launch();
         enterMenu(app);
-        QVERIFY(!app.v().hasScreen(kTargets.first()));
         Screen* menu = app.v().currentScreen();
         app.click(button);
         app.settle();
