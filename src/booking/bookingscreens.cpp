@@ -10,6 +10,7 @@
 #include "booking/daygridscreen.h"
 #include "booking/myappointmentsscreen.h"
 #include "booking/professionalchoicescreen.h"
+#include "platform/platformservices.h"
 
 namespace booking {
 
@@ -22,7 +23,7 @@ BookingSession& registerBookingScreens(ScreenRegistry& registry, AppServices& s)
                  [&s] { return new DayGridLoadingScreen(s.stage, s.ticker); });
     registry.add(5, QStringLiteral("DayGridScreen"), [&s, session] {
         return new DayGridScreen(s.stage, s.ticker, s.input, s.state, s.exchange, s.devices,
-                                 *session);
+                                 *session, s.platform.clock());
     });
     registry.add(15, QStringLiteral("AgendaMenuScreen"),
                  [&s] { return new AgendaMenuScreen(s.stage); });

@@ -12,6 +12,7 @@
 #include "app/stage.h"
 #include "booking/bookingbox.h"
 #include "booking/bookingsession.h"
+#include "booking/calendarpanel.h"
 #include "booking/daygrid.h"
 #include "booking/helpoverlay.h"
 #include "booking/photopanel.h"
@@ -21,7 +22,8 @@ namespace booking {
 
 DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& input,
                              const AppState& app, exchange::XmlExchange& exchange,
-                             DeviceServices& devices, BookingSession& session)
+                             DeviceServices& devices, BookingSession& session,
+                             const platform::DeviceClock& clock)
     : Screen(5), stage_(stage), input_(input), session_(session) {
     controls::titleBand(this, QStringLiteral("Escolha o seu horário"));
     lista = new DayGrid(this);
@@ -56,6 +58,20 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
                                     QRect(616, 408, 160, 48), Look::Secondary, 18);
 
     // The clips last, over the rest of the screen.
+    CalendarPanel::Host calendarHost;
+    calendarHost.botaoabrir = botaoabrir;
+    calendarHost.txtdataatual = txtdataatual;
+    calendarHost.mostradata = mostradata;
+    calendarHost.btnretu = btnretu;
+    calendarHost.lista = lista;
+    calendarHost.grid = &session_.state.grid;
+    calendarHost.chosen = &session_.state.chosen;
+    calendarHost.revela = [this](const QString& shownDate) { session_.schedule.revela(shownDate); };
+    calendarHost.wireOpen = [this] {
+        connect(botaoabrir, &QPushButton::clicked, this, &DayGridScreen::funcdata,
+                Qt::UniqueConnection);
+    };
+    menudata = new CalendarPanel(ticker, clock, std::move(calendarHost), this);
     fotofunc = new ProfessionalPhotoPanel(ticker, *exchange.network(), app, this);
     filmeajudaroot = new HelpOverlay(ticker, HelpOverlay::Closer::Fechaajuda, dayGridHelp(), this);
     filmeajudaroot->setObjectName(QStringLiteral("filmeajudaroot"));
@@ -186,7 +202,16 @@ void DayGridScreen::funcdata() {
     if (fotofunc->isOpen()) {
         fotofunc->funcfec();
     }
-    stage_.log(QStringLiteral("calendário"));
+    // The open button is hidden from the opening run on; a call by other
+    // means must not restart a run.
+    if (!menudata->isClosed()) {
+        return;
+    }
+    txtdataatual->hide();
+    mostradata->hide();
+    btnretu->hide();
+    menudata->raise();
+    menudata->play();
 }
 
 void DayGridScreen::btnretufunc() {

@@ -17,10 +17,15 @@ namespace exchange {
 class XmlExchange;
 }
 
+namespace platform {
+class DeviceClock;
+}
+
 namespace booking {
 
 class BookingBox;
 class BookingSession;
+class CalendarPanel;
 class DayGrid;
 class HelpOverlay;
 class ProfessionalPhotoPanel;
@@ -31,8 +36,8 @@ class DayGridScreen : public Screen {
     Q_OBJECT
 public:
     DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& input, const AppState& app,
-                  exchange::XmlExchange& exchange, DeviceServices& devices,
-                  BookingSession& session);
+                  exchange::XmlExchange& exchange, DeviceServices& devices, BookingSession& session,
+                  const platform::DeviceClock& clock);
     void setUp() override;
 
     // Rebuilds the grid from the day's state.
@@ -62,6 +67,7 @@ public:
     ProfessionalPhotoPanel* fotofunc = nullptr;
     HelpOverlay* filmeajudaroot = nullptr;
     BookingBox* agendamento = nullptr;
+    CalendarPanel* menudata = nullptr;
 
 private:
     Stage& stage_;
