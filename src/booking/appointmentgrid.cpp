@@ -3,13 +3,11 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 
 #include "app/designarea.h"
-#include "app/inputrouter.h"
 #include "booking/customrender.h"
 
 namespace booking {
@@ -136,43 +134,13 @@ private:
 };
 
 AppointmentGrid::AppointmentGrid(QWidget* parent)
-    : QTableView(parent), model_(new AppointmentModel(this)) {
+    : TouchGrid(parent), model_(new AppointmentModel(this)) {
     setObjectName(QStringLiteral("itensagendados"));
     setModel(model_);
     setItemDelegate(new AppointmentRender(this));
-    setEditTriggers(NoEditTriggers);
-    // Rows are selected by taps and swipes only, never by a press or a drag
-    // under the stage's swipe.
-    setSelectionMode(NoSelection);
-    setSelectionBehavior(SelectRows);
-    setVerticalScrollMode(ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAutoScroll(false);
-    setDragEnabled(false);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
+    // Rows are selected by taps and swipes only.
     setFocusPolicy(Qt::NoFocus);
-
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    QHeaderView* header = horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setSectionsMovable(false);
-    header->setSortIndicatorShown(false);
-    header->setHighlightSections(false);
-    header->setMinimumSectionSize(0);
-
-    connect(this, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& index) { emit rowTouched(index.row()); });
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (swiped_) {
-            return;
-        }
-        selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        emit cellTapped(index.row(), index.column());
-    });
+    horizontalHeader()->setMinimumSectionSize(0);
 }
 
 void AppointmentGrid::arrange() {
@@ -238,25 +206,20 @@ int AppointmentGrid::selectedRow() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void AppointmentGrid::mousePressEvent(QMouseEvent* event) {
-    pressedAt_ = event->globalPosition();
-    swiped_ = false;
-    QTableView::mousePressEvent(event);
-}
-
-void AppointmentGrid::mouseReleaseEvent(QMouseEvent* event) {
-    swiped_ = InputRouter::isSwipe(event->globalPosition() - pressedAt_, designScale());
-    QTableView::mouseReleaseEvent(event);
+void AppointmentGrid::tapped(const QModelIndex& index) {
+    selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    TouchGrid::tapped(index);
 }
 
 void AppointmentGrid::resizeEvent(QResizeEvent* event) {
     applyScale();
-    QTableView::resizeEvent(event);
+    TouchGrid::resizeEvent(event);
 }
 
 void AppointmentGrid::showEvent(QShowEvent* event) {
     applyScale();
-    QTableView::showEvent(event);
+    TouchGrid::showEvent(event);
 }
 
 QSizeF AppointmentGrid::designScale() const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QStringList>
-#include <QTableView>
 
 #include <array>
 
 #include "booking/appointmentlist.h"
+#include "booking/touchgrid.h"
 
 namespace booking {
 
@@ -14,7 +14,7 @@ class AppointmentModel;
 // The grid `itensagendados`: the customer's appointments in six unsortable
 // columns, rows 40 design units high. The id column takes no room. A tap
 // selects its row; presses and drags (the stage's swipes) never do.
-class AppointmentGrid : public QTableView {
+class AppointmentGrid : public TouchGrid {
     Q_OBJECT
 public:
     static inline const QStringList kColumns = {
@@ -45,15 +45,9 @@ public:
     // The selected row, or -1.
     int selectedRow() const;
 
-signals:
-    // A press (a finger down) on a row.
-    void rowTouched(int row);
-    // A tap on a cell.
-    void cellTapped(int row, int column);
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A tap selects its row.
+    void tapped(const QModelIndex& index) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -64,10 +58,6 @@ private:
 
     AppointmentModel* model_ = nullptr;
     bool arranged_ = false;
-    QPointF pressedAt_;
-    // The press moved as far as a swipe: its release is no tap, even when a
-    // swipe scrolled the pressed row back under it.
-    bool swiped_ = false;
 };
 
 }  // namespace booking

@@ -3,13 +3,11 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 
 #include "app/designarea.h"
-#include "app/inputrouter.h"
 #include "booking/customrender.h"
 
 namespace booking {
@@ -72,46 +70,20 @@ private:
     QList<GridRow> rows_;
 };
 
-DayGrid::DayGrid(QWidget* parent) : QTableView(parent), model_(new DayGridModel(this)) {
+DayGrid::DayGrid(QWidget* parent) : TouchGrid(parent), model_(new DayGridModel(this)) {
     setObjectName(QStringLiteral("lista"));
     setModel(model_);
     setItemDelegate(new customRender(this));
-    setSortingEnabled(false);
-    setEditTriggers(NoEditTriggers);
-    // Rows are selected by scroll requests only: a press or a drag (the
-    // stage's swipe) must not move the selection under them.
-    setSelectionMode(NoSelection);
-    setSelectionBehavior(SelectRows);
-    setVerticalScrollMode(ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Drags are the stage's swipes: they must not scroll the view.
-    setAutoScroll(false);
-    setDragEnabled(false);
+    // Rows are selected by scroll requests only.
     setMouseTracking(true);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
-
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
     QHeaderView* header = horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setSectionsMovable(false);
-    header->setSortIndicatorShown(false);
-    header->setHighlightSections(false);
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
 
     connect(this, &QAbstractItemView::entered, this,
             [this](const QModelIndex& index) { emit rowRolledOver(index.row()); });
-    connect(this, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& index) { emit rowRolledOver(index.row()); });
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (!swiped_) {
-            emit cellTapped(index.row(), index.column());
-        }
-    });
+    connect(this, &TouchGrid::rowPressed, this, &DayGrid::rowRolledOver);
     applyScale();
 }
 
@@ -170,12 +142,12 @@ int DayGrid::topRow() const {
 
 void DayGrid::resizeEvent(QResizeEvent* event) {
     applyScale();
-    QTableView::resizeEvent(event);
+    TouchGrid::resizeEvent(event);
 }
 
 void DayGrid::showEvent(QShowEvent* event) {
     applyScale();
-    QTableView::showEvent(event);
+    TouchGrid::showEvent(event);
 }
 
 void DayGrid::applyScale() {
@@ -193,17 +165,6 @@ void DayGrid::applyScale() {
     if (headerFont != horizontalHeader()->font()) {
         horizontalHeader()->setFont(headerFont);
     }
-}
-
-void DayGrid::mousePressEvent(QMouseEvent* event) {
-    pressedAt_ = event->globalPosition();
-    swiped_ = false;
-    QTableView::mousePressEvent(event);
-}
-
-void DayGrid::mouseReleaseEvent(QMouseEvent* event) {
-    swiped_ = InputRouter::isSwipe(event->globalPosition() - pressedAt_, DesignArea::scaleOf(this));
-    QTableView::mouseReleaseEvent(event);
 }
 
 }  // namespace booking

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QTableView>
-
 #include "booking/daygridbuilder.h"
+#include "booking/touchgrid.h"
 
 namespace booking {
 
@@ -10,7 +9,7 @@ class DayGridModel;
 
 // The day grid `lista`: two unsortable columns "Hora" and "Agendamento",
 // rows 40 design units high, every cell drawn by customRender.
-class DayGrid : public QTableView {
+class DayGrid : public TouchGrid {
     Q_OBJECT
 public:
     explicit DayGrid(QWidget* parent = nullptr);
@@ -33,23 +32,15 @@ public:
 signals:
     // The pointer or a finger came over a row.
     void rowRolledOver(int row);
-    // A tap on a cell.
-    void cellTapped(int row, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showEvent(QShowEvent* event) override;
     // Row height, column widths and header font from the window's scale.
     void applyScale();
 
-    // The press moved as far as a swipe: its release is no tap, even when the
-    // swipe scrolled the pressed row back under it.
-    QPointF pressedAt_;
-    bool swiped_ = false;
     DayGridModel* model_ = nullptr;
 };
 

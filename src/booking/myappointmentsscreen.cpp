@@ -80,7 +80,7 @@ void MyAppointmentsScreen::setUp() {
     chamaagendamento();                // 5
     connect(itensagendados, &AppointmentGrid::cellTapped, this, &MyAppointmentsScreen::remove,
             Qt::UniqueConnection);  // 6
-    connect(itensagendados, &AppointmentGrid::rowTouched, this,
+    connect(itensagendados, &AppointmentGrid::rowPressed, this,
             [this](int row) { touched_ = row; });
     input_.enableSwipes();
     input_.onSwipe(this, QStringLiteral("noescorrega"), [this](const Swipe& s) { noescorrega(s); });
