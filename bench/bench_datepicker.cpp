@@ -17,6 +17,7 @@
 #include "app/appearance.h"
 #include "app/designarea.h"
 #include "booking/datepicker.h"
+#include "median.h"
 #include "platform/deviceclock.h"
 
 namespace {
@@ -55,14 +56,6 @@ void tap(QWidget* widget, const QPointF& at) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) {
-        return 0;
-    }
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
 }
 
 QSizeF scaleOf(const benchmark::State& state) {

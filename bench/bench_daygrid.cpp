@@ -16,6 +16,7 @@
 #include "booking/daygridbuilder.h"
 #include "booking/dayschedule.h"
 #include "exchange/xmlexchange.h"
+#include "median.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ struct Stage {
     QWidget window;
     DayGrid* grid = nullptr;
 };
-
-double median(std::vector<double> v) {
-    if (v.empty()) {
-        return 0;
-    }
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 enum class Moment { Entry, Refresh };
 

@@ -11,6 +11,7 @@
 #include "app/appearance.h"
 #include "app/mainview.h"
 #include "app/screenregistry.h"
+#include "median.h"
 #include "support/probingplatform.h"
 #include "support/scriptedserver.h"
 #include "support/testapp.h"
@@ -67,11 +68,7 @@ BENCHMARK(BM_StartToLoginButton)
     ->Iterations(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("median", [](const std::vector<double>& v) {
-        std::vector<double> s = v;
-        std::nth_element(s.begin(), s.begin() + s.size() / 2, s.end());
-        return s[s.size() / 2];
-    });
+    ->ComputeStatistics("median", [](const std::vector<double>& v) { return median(v); });
 
 }  // namespace
 

@@ -358,12 +358,18 @@ QUrl BookingBox::url(const QString& script) const {
                                QStringLiteral("/sistema/php/") + script);
 }
 
+std::function<BookingBox*()> BookingBox::thisOpening() {
+    return [self = QPointer<BookingBox>(this), abertura = abertura_] {
+        return self && self->vale(abertura) ? self.data() : nullptr;
+    };
+}
+
 void BookingBox::listaservicos() {
     exchange::Handlers handlers;
     // Only the completion counts: a lost list leaves the drop-down empty.
-    handlers.onComplete = [self = QPointer<BookingBox>(this),
-                           abertura = abertura_](const exchange::Answer& answer) {
-        if (!self || !self->vale(abertura)) {
+    handlers.onComplete = [current = thisOpening()](const exchange::Answer& answer) {
+        BookingBox* self = current();
+        if (!self) {
             return;
         }
         const exchange::RowListAnswer rows = answer.rows();
@@ -437,8 +443,9 @@ void BookingBox::liberaagendar() {
 void BookingBox::verificasessao() {
     btnagendar->setEnabled(false);
     const int checagem = ++checagem_;
-    const auto latest = [self = QPointer<BookingBox>(this), abertura = abertura_, checagem] {
-        return self && self->vale(abertura) && self->checagem_ == checagem ? self.data() : nullptr;
+    const auto latest = [current = thisOpening(), checagem]() -> BookingBox* {
+        BookingBox* box = current();
+        return box && box->checagem_ == checagem ? box : nullptr;
     };
     exchange::Handlers handlers;
     handlers.onComplete = [latest](const exchange::Answer& answer) {
@@ -519,9 +526,7 @@ void BookingBox::pregrava() {
     gravando_ = true;
     // Kept as sent: the save step sends these very values again.
     pedido_ = pedido().values();
-    const auto current = [self = QPointer<BookingBox>(this), abertura = abertura_] {
-        return self && self->vale(abertura) ? self.data() : nullptr;
-    };
+    const auto current = thisOpening();
     exchange::Handlers handlers;
     handlers.onComplete = [current](const exchange::Answer& answer) {
         BookingBox* box = current();
@@ -557,9 +562,7 @@ void BookingBox::pregrava() {
 void BookingBox::chamafinal() {
     btnagendar->setEnabled(false);
     gravando_ = true;
-    const auto current = [self = QPointer<BookingBox>(this), abertura = abertura_] {
-        return self && self->vale(abertura) ? self.data() : nullptr;
-    };
+    const auto current = thisOpening();
     exchange::Handlers handlers;
     handlers.onComplete = [current](const exchange::Answer& answer) {
         BookingBox* box = current();

@@ -160,6 +160,8 @@ private:
     void showPrompt(const QString& prompt);
     // An answer of this opening, while the form is shown and the screen is.
     bool vale(int abertura) const;
+    // The box for an answer sent now: null once the answer no longer counts.
+    std::function<BookingBox*()> thisOpening();
     bool screenLeft() const;
     QUrl url(const QString& script) const;
 

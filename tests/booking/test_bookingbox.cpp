@@ -25,6 +25,7 @@
 #include "booking/professionalchoicescreen.h"
 #include "booking/slots.h"
 #include "booking/vibratinghint.h"
+#include "bookinganswers.h"
 #include "support/testapp.h"
 
 using booking::BookingBox;
@@ -36,10 +37,8 @@ using State = BookingBox::State;
 
 namespace {
 
-const QString kProfessionals = QStringLiteral("/sistema/php/profissional.php");
-const QString kBookings = QStringLiteral("/sistema/php/horarios.php");
-const QString kClock = QStringLiteral("/sistema/php/horaatual.php");
-const QString kParameters = QStringLiteral("/sistema/php/parametrosdia.php");
+using namespace bookingtests;
+
 const QString kServices = QStringLiteral("/sistema/php/listaservicos.php");
 const QString kCheck = QStringLiteral("/sistema/php/verificasessao.php");
 const QString kVerify = QStringLiteral("/sistema/php/verificaaagendamento.php");
@@ -60,26 +59,12 @@ constexpr int kPast = 24;
 // A help overlay's closing run and its return to closed.
 constexpr int kHelpClosingFrames = 9;
 
+// Ana, who works every day, with her photo file.
 QByteArray professionalsAnswer(const QString& nomefoto) {
-    ScriptedServer::Fields f{{"idfuncionario", "7"}, {"nome", "Ana Souza"}};
-    for (const char* day : {"segunda", "terca", "quarta", "quinta", "sexta", "sabado", "domingo"}) {
-        f.append({QString::fromLatin1(day), QStringLiteral("N")});
-    }
-    for (int n = 1; n <= booking::slot::kCount; ++n) {
-        f.append({booking::slot::name(n), QStringLiteral("False")});
-    }
-    f.append({QStringLiteral("mostrafoto"), QStringLiteral("True")});
-    f.append({QStringLiteral("nomefoto"), nomefoto});
-    f.append({QStringLiteral("formacao"), QStringLiteral("Colorista")});
-    return ScriptedServer::rows({f}, QStringLiteral("profissional"));
-}
-
-QByteArray bookingsAnswer(const QString& clock, const QStringList& booked) {
-    QByteArray out = "<root><dataservidor>" + clock.toUtf8() + "</dataservidor>";
-    for (const QString& hora : booked) {
-        out += "<agenda><idagenda>1</idagenda><hora>" + hora.toUtf8() + "</hora></agenda>";
-    }
-    return out + "</root>";
+    Professional ana(QStringLiteral("7"), QStringLiteral("Ana Souza"));
+    ana.nomefoto = nomefoto;
+    ana.formacao = QStringLiteral("Colorista");
+    return professionalsAnswer(QList<Professional>{ana});
 }
 
 struct Service {

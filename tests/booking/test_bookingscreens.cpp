@@ -12,6 +12,7 @@
 #include "booking/daygridscreen.h"
 #include "booking/professionalchoicescreen.h"
 #include "booking/slots.h"
+#include "bookinganswers.h"
 #include "support/blankscreen.h"
 #include "support/testapp.h"
 
@@ -20,60 +21,7 @@ using testsupport::TestApp;
 
 namespace {
 
-const QString kProfessionals = QStringLiteral("/sistema/php/profissional.php");
-const QString kBookings = QStringLiteral("/sistema/php/horarios.php");
-const QString kClock = QStringLiteral("/sistema/php/horaatual.php");
-const QString kParameters = QStringLiteral("/sistema/php/parametrosdia.php");
-
-struct Professional {
-    Professional(QString i, QString n) : id(std::move(i)), nome(std::move(n)) {}
-    QString id;
-    QString nome;
-    QStringList weekdays = {"N", "N", "N", "N", "N", "N", "N"};  // Monday first
-    // Slot flags by slot number - 1; an empty list: every slot "False".
-    QStringList flags;
-    QString mostrafoto = QStringLiteral("True");
-    std::optional<QString> nomefoto = QStringLiteral("foto.jpg");
-    QString formacao = QStringLiteral("Cabeleireira");
-};
-
-ScriptedServer::Fields fieldsOf(const Professional& p) {
-    static const QStringList days = {"segunda", "terca",  "quarta", "quinta",
-                                     "sexta",   "sabado", "domingo"};
-    ScriptedServer::Fields f{{"idfuncionario", p.id}, {"nome", p.nome}};
-    for (int d = 0; d < 7; ++d) {
-        f.append({days[d], p.weekdays[d]});
-    }
-    for (int n = 1; n <= booking::slot::kCount; ++n) {
-        f.append({booking::slot::name(n),
-                  p.flags.isEmpty() ? QStringLiteral("False") : p.flags.at(n - 1)});
-    }
-    f.append({"mostrafoto", p.mostrafoto});
-    if (p.nomefoto) {
-        f.append({"nomefoto", *p.nomefoto});
-    }
-    f.append({"formacao", p.formacao});
-    return f;
-}
-
-QByteArray professionalsAnswer(const QList<Professional>& list) {
-    QList<ScriptedServer::Fields> rows;
-    for (const Professional& p : list) {
-        rows.append(fieldsOf(p));
-    }
-    return ScriptedServer::rows(rows, QStringLiteral("profissional"));
-}
-
-// The bookings answer: the clock first, then one row per booked time.
-QByteArray bookingsAnswer(const QString& clock, const QStringList& booked) {
-    QByteArray out = "<root><dataservidor>" + clock.toUtf8() + "</dataservidor>";
-    int id = 1;
-    for (const QString& hora : booked) {
-        out += "<agenda><idagenda>" + QByteArray::number(id++) + "</idagenda><hora>" +
-               hora.toUtf8() + "</hora></agenda>";
-    }
-    return out + "</root>";
-}
+using namespace bookingtests;
 
 QList<Professional> two() {
     Professional ana("7", "Ana Souza");

@@ -16,6 +16,7 @@
 #include "booking/daygridscreen.h"
 #include "booking/helpoverlay.h"
 #include "booking/slots.h"
+#include "bookinganswers.h"
 #include "support/testapp.h"
 
 using booking::CalendarPanel;
@@ -24,33 +25,19 @@ using testsupport::TestApp;
 
 namespace {
 
-const QString kProfessionals = QStringLiteral("/sistema/php/profissional.php");
-const QString kBookings = QStringLiteral("/sistema/php/horarios.php");
-const QString kClock = QStringLiteral("/sistema/php/horaatual.php");
-const QString kParameters = QStringLiteral("/sistema/php/parametrosdia.php");
+using namespace bookingtests;
 
 // The server's today: a Tuesday.
 const QString kServerClock = QStringLiteral("2027-05-11 10:09:00");
 const QStringList kNoDaysOff = {"N", "N", "N", "N", "N", "N", "N"};
 
+// Ana, off on the weekdays marked "S" (Monday first).
 QByteArray professionalsAnswer(const QStringList& weekdays) {
-    static const QStringList days = {"segunda", "terca",  "quarta", "quinta",
-                                     "sexta",   "sabado", "domingo"};
-    ScriptedServer::Fields f{{"idfuncionario", "7"}, {"nome", "Ana Souza"}};
-    for (int d = 0; d < 7; ++d) {
-        f.append({days[d], weekdays[d]});
-    }
-    for (int n = 1; n <= booking::slot::kCount; ++n) {
-        f.append({booking::slot::name(n), QStringLiteral("False")});
-    }
-    f.append({QStringLiteral("mostrafoto"), QStringLiteral("True")});
-    f.append({QStringLiteral("nomefoto"), QStringLiteral("ana.jpg")});
-    f.append({QStringLiteral("formacao"), QStringLiteral("Colorista")});
-    return ScriptedServer::rows({f}, QStringLiteral("profissional"));
-}
-
-QByteArray bookingsAnswer(const QString& clock) {
-    return "<root><dataservidor>" + clock.toUtf8() + "</dataservidor></root>";
+    Professional ana(QStringLiteral("7"), QStringLiteral("Ana Souza"));
+    ana.weekdays = weekdays;
+    ana.nomefoto = QStringLiteral("ana.jpg");
+    ana.formacao = QStringLiteral("Colorista");
+    return professionalsAnswer(QList<Professional>{ana});
 }
 
 // On the day grid of 11/05/2027, the device's clock at `device`.

@@ -170,6 +170,17 @@ class TestEndToEnd : public QObject {
         return view;
     }
 
+    // Waits for the log-in button, then logs in with the demo password and
+    // waits for the screen the answer leads to.
+    static void logIn(MainView& view, const QString& login) {
+        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
+        view.findChild<QLineEdit*>("txtlogin")->setText(login);
+        view.findChild<QLineEdit*>("txtsenha")->setText("demo123");
+        const int before = view.currentNumber();
+        QTest::mouseClick(view.findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(view.currentNumber() != before, 20000);
+    }
+
 private slots:
     void initTestCase() { testsupport::initTestEnvironment(); }
 
@@ -218,11 +229,8 @@ private slots:
         QVERIFY(server.start());
         ProbingPlatform platform;
         const std::unique_ptr<MainView> view = startedStage(platform, server);
-        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
-        view->findChild<QLineEdit*>("txtlogin")->setText("demo");
-        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
-        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 2, 20000);
+        logIn(*view, QStringLiteral("demo"));
+        QCOMPARE(view->currentNumber(), 2);
         // Main menu, agenda menu, professional choice.
         QTest::mouseClick(view->findChild<QPushButton*>("btnwh1"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 15, 20000);
@@ -285,11 +293,8 @@ private slots:
         QVERIFY(server.start());
         ProbingPlatform platform;
         const std::unique_ptr<MainView> view = startedStage(platform, server);
-        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
-        view->findChild<QLineEdit*>("txtlogin")->setText("demo");
-        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
-        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 2, 20000);
+        logIn(*view, QStringLiteral("demo"));
+        QCOMPARE(view->currentNumber(), 2);
         QTest::mouseClick(view->findChild<QPushButton*>("btnwh1"), Qt::LeftButton);
         QCOMPARE(view->currentNumber(), 15);
         QTest::mouseClick(view->findChild<QPushButton*>("btnconsultaagenda"), Qt::LeftButton);
@@ -351,11 +356,8 @@ private slots:
         QVERIFY(server.start());
         ProbingPlatform platform;
         const std::unique_ptr<MainView> view = startedStage(platform, server);
-        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
-        view->findChild<QLineEdit*>("txtlogin")->setText("pendente");
-        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
-        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 35, 20000);
+        logIn(*view, QStringLiteral("pendente"));
+        QCOMPARE(view->currentNumber(), 35);
         QVERIFY(platform.vibrations.isEmpty());
     }
 
@@ -394,11 +396,8 @@ private slots:
         const std::unique_ptr<MainView> view =
             testsupport::makeView(platform, server.proxy(), false, {}, &subsystems);
         testsupport::showAndStart(*view);
-        QTRY_VERIFY_WITH_TIMEOUT(view->findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
-        view->findChild<QLineEdit*>("txtlogin")->setText("demo");
-        view->findChild<QLineEdit*>("txtsenha")->setText("demo123");
-        QTest::mouseClick(view->findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(view->currentNumber(), 2, 20000);
+        logIn(*view, QStringLiteral("demo"));
+        QCOMPARE(view->currentNumber(), 2);
         view->goTo(3);
 
         const auto dayGrid = [&] {
