@@ -39,6 +39,7 @@ MainView::MainView(platform::PlatformServices& platform, Options options, QWidge
     options_ = new OptionsPanel(this);
     log_ = new DevLog(this);
 
+    exchange_.setTransferTimeout(buildsettings::kRequestTimeoutMs);
     connect(&exchange_, &exchange::XmlExchange::requestSent, this,
             [this](const QString& method, const QUrl& url) {
                 log(method + u' ' + url.toString(QUrl::RemoveQuery));

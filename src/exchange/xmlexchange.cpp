@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QXmlStreamWriter>
 
+#include "exchange/oneshotbody.h"
+
 namespace exchange {
 
 QByteArray writeBody(BodyStyle style, const Values& values) {
@@ -66,39 +68,45 @@ RowListAnswer Answer::rowsRowWise() const {
 XmlExchange::XmlExchange(QNetworkAccessManager* nam, QObject* parent)
     : QObject(parent), nam_(nam) {}
 
-namespace {
-
-QNetworkRequest xmlRequest(const QUrl& url) {
+QNetworkRequest XmlExchange::request(const QUrl& url) const {
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    if (timeoutMs_ > 0) {
+        request.setTransferTimeout(timeoutMs_);
+    }
     return request;
 }
 
-}  // namespace
+QNetworkReply* XmlExchange::postOnce(QNetworkRequest request, QByteArray body) {
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto* device = new OneShotBody(std::move(body));
+    QNetworkReply* reply = nam_->post(request, device);
+    device->setParent(reply);
+    return reply;
+}
 
 void XmlExchange::post(const QUrl& url, BodyStyle style, const Values& values, Handlers handlers) {
-    watch(nam_->post(xmlRequest(url), writeBody(style, values)), std::move(handlers));
+    watch(postOnce(request(url), writeBody(style, values)), std::move(handlers));
     emit requestSent(QStringLiteral("POST"), url);
 }
 
 void XmlExchange::postEmpty(const QUrl& url, Handlers handlers) {
-    watch(nam_->post(xmlRequest(url), QByteArray()), std::move(handlers));
+    watch(postOnce(request(url), QByteArray()), std::move(handlers));
     emit requestSent(QStringLiteral("POST"), url);
 }
 
 void XmlExchange::get(const QUrl& url, Handlers handlers) {
-    watch(nam_->get(QNetworkRequest(url)), std::move(handlers));
+    watch(nam_->get(request(url)), std::move(handlers));
     emit requestSent(QStringLiteral("GET"), url);
 }
 
 void XmlExchange::upload(const QUrl& url, const QString& fieldName, const QString& filePath,
                          Handlers handlers) {
-    auto* file = new QFile(filePath);
-    if (!file->open(QIODevice::ReadOnly)) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
         // Reported as a failed transfer, later, like any other: the caller
         // has returned before its handlers run.
-        const QString why = file->errorString();
-        delete file;
+        const QString why = file.errorString();
         QTimer::singleShot(0, this, [onIOError = std::move(handlers.onIOError), why] {
             if (onIOError) {
                 onIOError(why);
@@ -115,14 +123,32 @@ void XmlExchange::upload(const QUrl& url, const QString& fieldName, const QStrin
                           .arg(fieldName, fileName)
                           .toUtf8());
     part.setRawHeader("Content-Type", QMimeDatabase().mimeTypeForFile(filePath).name().toLatin1());
-    part.setBodyDevice(file);
-    file->setParent(multiPart);
+    // The picture is sent from memory through a body that cannot be sent twice.
+    auto* body = new OneShotBody(file.readAll(), multiPart);
+    part.setBodyDevice(body);
     multiPart->append(part);
-    QNetworkReply* reply = nam_->post(QNetworkRequest(url), multiPart);
+    QNetworkReply* reply = nam_->post(request(url), multiPart);
     multiPart->setParent(reply);
     watch(reply, std::move(handlers));
     emit requestSent(QStringLiteral("POST"), url);
 }
+
+namespace {
+
+// Two failures of our own making get words of our own: the resend the body
+// refused, and the time limit (the only reason a reply is ever aborted).
+QString failureDescription(const QNetworkReply* reply) {
+    switch (reply->error()) {
+        case QNetworkReply::ContentReSendError:
+            return QStringLiteral("a conexão foi encerrada antes da resposta do servidor");
+        case QNetworkReply::OperationCanceledError:
+            return QStringLiteral("o servidor não respondeu a tempo");
+        default:
+            return reply->errorString();
+    }
+}
+
+}  // namespace
 
 void XmlExchange::watch(QNetworkReply* reply, Handlers handlers) {
     if (handlers.onProgress) {
@@ -140,7 +166,7 @@ void XmlExchange::watch(QNetworkReply* reply, Handlers handlers) {
         // a failed transfer, never an answer to read.
         if (reply->error() != QNetworkReply::NoError) {
             if (handlers.onIOError) {
-                handlers.onIOError(reply->errorString());
+                handlers.onIOError(failureDescription(reply));
             }
             return;
         }

@@ -16,6 +16,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QHttpMultiPart;
+class QNetworkRequest;
 
 namespace exchange {
 
@@ -63,8 +64,10 @@ struct Handlers {
 };
 
 // One request object per send, with its own handlers. Nothing waits: the
-// send returns at once and the handlers run as later events. No request is
-// cancelled or timed out by the app.
+// send returns at once and the handlers run as later events. A POST leaves
+// at most once: a connection closed before its answer is a failed
+// transfer, never a second send. A transfer with no byte moving for the
+// time limit fails too.
 class XmlExchange : public QObject {
     Q_OBJECT
 public:
@@ -82,14 +85,24 @@ public:
 
     QNetworkAccessManager* network() const { return nam_; }
 
+    // Milliseconds without a byte moving before a transfer fails; 0 for none.
+    void setTransferTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    int transferTimeout() const { return timeoutMs_; }
+
 signals:
     // Every request's method and address, for the developer log. Never the
     // body: passwords travel in bodies.
     void requestSent(const QString& method, const QUrl& url);
 
 private:
+    QNetworkRequest request(const QUrl& url) const;
+    QNetworkReply* postOnce(QNetworkRequest request, QByteArray body);
     void watch(QNetworkReply* reply, Handlers handlers);
     QNetworkAccessManager* nam_;
+    int timeoutMs_ = kDefaultTimeoutMs;
+
+public:
+    static constexpr int kDefaultTimeoutMs = 30000;
 };
 
 // The guard every completion handler runs under: ReadFailure (or any

@@ -371,6 +371,7 @@ private slots:
         s.app.v().goTo(16);
         QTRY_VERIFY(s.app.server.count(kList) >= 1);
         QTest::qWait(500);
+        QCOMPARE(s.app.server.count(kList), 1);
         s.app.settle();
         QCOMPARE(s.app.shown("animafidelidade"), loadingShown);
         QCOMPARE(s.app.shown("carregandofidelidade"), loadingShown);

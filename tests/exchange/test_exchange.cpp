@@ -103,6 +103,9 @@ private slots:
     void serverUrl_data();
     void serverUrl();
     void uploadIsMultipartWithQueryKey();
+    void postLeavesOnceWhenDropped_data();
+    void postLeavesOnceWhenDropped();
+    void stalledAnswerEndsAsFailedTransfer();
 
 private:
     void waitFor(const Outcome& outcome);
@@ -452,7 +455,7 @@ void TestExchange::failedTransfers() {
     QCOMPARE(outcome.ioErrors.size(), 1);
     QVERIFY(!outcome.ioErrors.first().isEmpty());
     QVERIFY(outcome.readFailures.isEmpty());
-    QVERIFY(server_->count(kLogin) >= 1);
+    QCOMPARE(server_->count(kLogin), 1);
 }
 
 void TestExchange::lateAnswersStillRunTheirHandlers() {
@@ -589,6 +592,65 @@ void TestExchange::uploadIsMultipartWithQueryKey() {
     QVERIFY(!missing.done());
     waitFor(missing);
     QCOMPARE(missing.ioErrors.size(), 1);
+    QCOMPARE(server_->count(path), 1);
+}
+
+void TestExchange::postLeavesOnceWhenDropped_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("xml body") << QStringLiteral("post");
+    QTest::newRow("empty body") << QStringLiteral("empty");
+    QTest::newRow("file upload") << QStringLiteral("upload");
+}
+
+// A server that reads the request and closes the connection unanswered
+// (it may have saved it) sees the request once: the client never sends a
+// POST again on its own, and the caller hears of a failed transfer.
+void TestExchange::postLeavesOnceWhenDropped() {
+    QFETCH(QString, kind);
+    const QString path = QStringLiteral("/sistema/php/gravaagendamento.php");
+    server_->fail(kHost, path);
+    QTemporaryDir dir;
+    const QString filePath = dir.filePath(QStringLiteral("foto.jpg"));
+    {
+        QFile file(filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'j'));
+    }
+    Outcome outcome;
+    const QUrl url = exchange::serverUrl(kHost, path);
+    if (kind == QLatin1String("post")) {
+        exchange_->post(url, BodyStyle::Geral, {{QStringLiteral("idcliente"), QStringLiteral("7")}},
+                        recording(outcome));
+    } else if (kind == QLatin1String("empty")) {
+        exchange_->postEmpty(url, recording(outcome));
+    } else {
+        exchange_->upload(url, QStringLiteral("Filedata"), filePath, recording(outcome));
+    }
+    waitFor(outcome);
+    QCOMPARE(outcome.completed, 0);
+    QCOMPARE(outcome.ioErrors.size(), 1);
+    // Give a resend every chance to arrive.
+    QTest::qWait(200);
+    QCOMPARE(server_->count(path), 1);
+    QCOMPARE(outcome.ioErrors.size(), 1);
+}
+
+void TestExchange::stalledAnswerEndsAsFailedTransfer() {
+    const QString path = QStringLiteral("/sistema/php/horarios.php");
+    server_->hold(kHost, path, ScriptedServer::rows({{{"hora", "10:00"}}}));
+    exchange_->setTransferTimeout(300);
+    Outcome outcome;
+    exchange_->post(exchange::serverUrl(kHost, path), BodyStyle::Root,
+                    {{QStringLiteral("id"), QStringLiteral("7")}}, recording(outcome));
+    QTRY_COMPARE(server_->heldCount(path), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.done(), 5000);
+    QCOMPARE(outcome.completed, 0);
+    QCOMPARE(outcome.ioErrors.size(), 1);
+    QVERIFY(!outcome.ioErrors.first().isEmpty());
+    // A late answer after the limit changes nothing.
+    server_->release(path);
+    QTest::qWait(100);
+    QCOMPARE(outcome.completed, 0);
     QCOMPARE(server_->count(path), 1);
 }
 

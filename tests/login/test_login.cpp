@@ -161,6 +161,7 @@ private slots:
         r.app.click("btnentrar");
         QTRY_VERIFY(r.app.server.count(kLogin) >= 1);
         QTest::qWait(100);
+        QCOMPARE(r.app.server.count(kLogin), 1);
         QCOMPARE(r.app.v().currentNumber(), 1);
         QCOMPARE(r.app.platform.toasts.size(), toast ? 1 : 0);
         if (toast) {

@@ -45,8 +45,8 @@ public:
     void answerUnreadable(const QString& host, const QString& path);
     void answerEmpty(const QString& host, const QString& path);
     // A transfer failure: the connection is dropped unanswered. The client
-    // resends an unanswered request a few times before it reports the
-    // failure, so one send may be recorded more than once.
+    // never sends a POST again; a GET may be sent again a few times before
+    // the failure is reported, so one GET may be recorded more than once.
     void fail(const QString& host, const QString& path);
     // Drops what is scripted for (host, path), the repeating last reply too.
     void forget(const QString& host, const QString& path);
