@@ -47,6 +47,10 @@ MainView::MainView(platform::PlatformServices& platform, Options options, QWidge
 }
 
 MainView::~MainView() {
+    // The window is hidden while QWidget's destructor runs, and a hidden
+    // window reads as the app going to the background: by then this object
+    // is no MainView any more, so it hears nothing of the lifecycle.
+    disconnect(&platform_.lifecycle(), nullptr, this, nullptr);
     leaveCurrent();
     // The screen goes before the state and services it refers to.
     delete current_.data();

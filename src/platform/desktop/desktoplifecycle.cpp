@@ -54,6 +54,11 @@ bool DesktopLifecycle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DesktopLifecycle::quit(int exitCode) {
+    // An app that is ending is not sent to the background as well.
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+    inBackground_ = true;
     QCoreApplication::exit(exitCode);
 }
 
