@@ -573,10 +573,15 @@ void BookingBox::chamafinal() {
         box->informe = answer.record().verdict();
         box->gotoAndStop(box->informe == kAccepted ? kSuccessStep : kFailureStep);
     };
-    // An unreadable or lost answer says nothing and leaves the form waiting.
+    // A lost or unreadable answer leaves the customer not knowing whether
+    // the booking exists: say so, and let the next press verify again (the
+    // verify step refuses a slot the lost save did take).
     handlers.onReadFailure = [current](const QString&) {
         if (BookingBox* box = current()) {
             box->gravando_ = false;
+            box->animagrava->hide();
+            box->btnagendar->setEnabled(true);
+            box->stage_.showMessage(kSaveUnconfirmed);
         }
     };
     handlers.onIOError = handlers.onReadFailure;
@@ -609,7 +614,8 @@ void BookingBox::painelsucesso() {
 }
 
 void BookingBox::fechaagen() {
-    if (!isOpen()) {
+    // While a verify or save is out its answer must still be told.
+    if (!isOpen() || gravando_) {
         return;
     }
     play();
@@ -617,7 +623,8 @@ void BookingBox::fechaagen() {
 }
 
 void BookingBox::outradataagen() {
-    if (!isOpen()) {
+    // While a verify or save is out its answer must still be told.
+    if (!isOpen() || gravando_) {
         return;
     }
     host_.enableGrid();
@@ -625,6 +632,9 @@ void BookingBox::outradataagen() {
 }
 
 void BookingBox::outroproagen() {
+    if (gravando_) {
+        return;
+    }
     host_.stopTimer();
     stage_.goTo(3);
 }

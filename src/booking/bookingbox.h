@@ -51,6 +51,10 @@ public:
     static constexpr int kSuccessStep = 20;
 
     static inline const QString kPrompt = QStringLiteral("SELECIONE O SERVIÇO");
+    // Told when the save's answer is lost or unreadable.
+    static inline const QString kSaveUnconfirmed = QStringLiteral(
+        "Não foi possível confirmar o agendamento. Veja em \"Meus horários\", no menu "
+        "Agenda, se ele foi feito.");
     static inline const QString kNoService = QStringLiteral("Sem Serviço");
     static inline const QString kChooseHint =
         QStringLiteral("Selecione o serviço desejado na caixa de seleção acima.");

@@ -815,38 +815,89 @@ private slots:
         QCOMPARE(g.app.server.count(kSave), 0);
     }
 
-    // A save that cannot be read or is lost says nothing; the box can still
-    // be closed.
-    void saveFailuresSayNothing_data() {
-        QTest::addColumn<bool>("unreadable");
-        QTest::newRow("unreadable") << true;
-        QTest::newRow("failed transfer") << false;
+    // A save that cannot be read, is lost or gets no answer in time is told:
+    // the customer cannot know whether the booking exists. The form rests
+    // again, so the next press verifies again.
+    void saveFailuresAreTold_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("unreadable") << "unreadable";
+        QTest::newRow("connection closed unanswered") << "dropped";
+        QTest::newRow("no answer within the limit") << "stalled";
     }
-    void saveFailuresSayNothing() {
-        QFETCH(bool, unreadable);
+    void saveFailuresAreTold() {
+        QFETCH(QString, kind);
         OnTheGrid g;
         g.openWithServices();
         BookingBox* box = g.box();
         g.app.server.answer(TestApp::kDominio, kCheck, checkAnswer("negado"));
         g.app.server.answer(TestApp::kDominio, kVerify, verdict("aceito"));
-        if (unreadable) {
+        if (kind == "unreadable") {
             g.app.server.answerUnreadable(TestApp::kDominio, kSave);
-        } else {
+        } else if (kind == "dropped") {
             g.app.server.fail(TestApp::kDominio, kSave);
+        } else {
+            g.app.server.hold(TestApp::kDominio, kSave, verdict("aceito"));
+            g.app.v().services().exchange.setTransferTimeout(300);
         }
         g.chooseChecked(0);
         g.book();
-        QTRY_VERIFY(g.app.server.count(kSave) > 0);
-        QTest::qWait(100);
-        g.app.settle();
-        QVERIFY(!g.app.messageBox());
+        QTRY_VERIFY_WITH_TIMEOUT(g.app.messageBox(), 5000);
+        QCOMPARE(g.app.messageText(), BookingBox::kSaveUnconfirmed);
+        QCOMPARE(g.app.server.count(kSave), 1);
         QCOMPARE(box->state(), State::Form);
-        QVERIFY(g.app.shown("animagrava"));
-        QVERIFY(!box->btnagendar->isEnabled());
+        QVERIFY(!g.app.shown("animagrava"));
+        QVERIFY(box->btnagendar->isEnabled());
         QVERIFY(g.app.platform.vibrations.isEmpty());
-        g.app.click("fechaagendamento");
-        QCOMPARE(box->state(), State::Closing);
-        QVERIFY(g.grid()->isEnabled());
+        g.app.answerMessage();
+
+        // The next press verifies again; the slot the lost save took is refused.
+        g.app.server.forget(TestApp::kDominio, kVerify);
+        g.app.server.answer(TestApp::kDominio, kVerify, verdict("ocupado"));
+        g.book();
+        QTRY_COMPARE(box->state(), State::Failure);
+        QCOMPARE(g.app.server.count(kVerify), 2);
+        QCOMPARE(g.app.server.count(kSave), 1);
+    }
+
+    // While the verify or the save is out, the box's ways away do nothing,
+    // so the answer is still told.
+    void waysAwayWaitForTheBooking_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("button");
+        for (const QString& held : {kVerify, kSave}) {
+            const QString step =
+                held == kVerify ? QStringLiteral("verify") : QStringLiteral("save");
+            for (const char* button : {"fechaagendamento", "btnoutradata", "btnoutropro"}) {
+                QTest::newRow(qPrintable(step + u' ' + QLatin1String(button)))
+                    << held << QString::fromLatin1(button);
+            }
+        }
+    }
+    void waysAwayWaitForTheBooking() {
+        QFETCH(QString, held);
+        QFETCH(QString, button);
+        OnTheGrid g;
+        g.openWithServices();
+        BookingBox* box = g.box();
+        g.app.server.answer(TestApp::kDominio, kCheck, checkAnswer("negado"));
+        for (const QString& path : {kVerify, kSave}) {
+            if (path == held) {
+                g.app.server.hold(TestApp::kDominio, path, verdict("aceito"));
+            } else {
+                g.app.server.answer(TestApp::kDominio, path, verdict("aceito"));
+            }
+        }
+        g.chooseChecked(0);
+        g.book();
+        QTRY_COMPARE(g.app.server.heldCount(held), 1);
+        g.app.click(button);
+        g.app.settle();
+        QCOMPARE(g.app.v().currentNumber(), 5);
+        QCOMPARE(box->state(), State::Form);
+        g.app.server.release(held);
+        QTRY_COMPARE(box->state(), State::Success);
+        QCOMPARE(g.app.server.count(kSave), 1);
+        QCOMPARE(g.app.platform.vibrations.last(), 500);
     }
 
     // The success panel's ways on: another booking (screen 3), the menu
