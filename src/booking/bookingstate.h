@@ -16,6 +16,10 @@ namespace booking {
 // of its name than rows. Absent is neither "S" nor "False".
 using Value = std::optional<QString>;
 
+// A server date-time text: a real date YYYY-MM-DD, optionally followed by a
+// blank and the time HH:MM (anything after the minute is not looked at).
+bool isServerDateTime(const QString& text);
+
 // The DayKey (YYYYMMDD) of a server date-time text "YYYY-MM-DD HH:MM...",
 // read by character position.
 QString dayKeyOf(const QString& serverDateTime);

@@ -226,9 +226,14 @@ DatePicker::DatePicker(const platform::DeviceClock& clock, QWidget* parent)
 DatePicker::~DatePicker() = default;
 
 void DatePicker::setDatum(int day, int month, int year) {
-    // A day or month out of range rolls over, as a calendar date does.
+    // A day or month out of range rolls over, as a calendar date does. A
+    // date that is none at all (year 0, no year) keeps the month shown.
     const QDate first = QDate(year, 1, 1).addMonths(month - 1);
-    xDate = QDateTime(first.addDays(day - 1), QTime(0, 0));
+    const QDate date = first.addDays(day - 1);
+    if (!first.isValid() || !date.isValid()) {
+        return;
+    }
+    xDate = QDateTime(date, QTime(0, 0));
     mCount = first.month() - 1;
     yCount = first.year();
 }
@@ -292,6 +297,9 @@ void DatePicker::drawDayNameRow(QPainter& p) const {
 }
 
 void DatePicker::drawDateGrid(int monthIndex, int year) {
+    if (monthIndex < 0 || monthIndex > 11 || !QDate(year, monthIndex + 1, 1).isValid()) {
+        return;
+    }
     auto month = std::make_unique<Month>();
     month->index = monthIndex;
     month->year = year;

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QPointer>
 #include <QTime>
-#include <QXmlStreamReader>
 
 #include <functional>
 #include <utility>
@@ -35,23 +34,6 @@ QDateTime midnight(int year, int month, int day) {
 // Weekday with 0 = Sunday; Qt counts 1 = Monday .. 7 = Sunday (0 when null).
 int weekday(const QDateTime& instant) {
     return instant.date().dayOfWeek() % 7;
-}
-
-// The whole text of the root's first child element. RowListAnswer keeps only
-// the rows' children, and on a pick that first child is a leaf carrying the
-// server's clock. Called after rows() found the answer readable.
-QString firstChildText(const QByteArray& text) {
-    QXmlStreamReader reader(text);
-    // Prefixes are not declared by every answer; names are not looked at.
-    reader.setNamespaceProcessing(false);
-    if (reader.readNextStartElement() && reader.readNextStartElement()) {
-        const QString value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (!reader.hasError()) {
-            return value;
-        }
-    }
-    throw exchange::ReadFailure(reader.hasError() ? reader.errorString()
-                                                  : QStringLiteral("The root holds no element."));
 }
 
 }  // namespace
@@ -91,10 +73,15 @@ void DaySchedule::chamafuncionario() {
     sendBookings(refresh, pegadata(), [this](const exchange::Answer& answer) {
         const exchange::RowListAnswer rows = answer.rows();
         // Without a first child there is no clock to take: the pick stops.
-        if (rows.rowCount() == 0) {
+        if (!rows.firstRowText()) {
             return;
         }
-        const QString clock = firstChildText(answer.text());
+        // A first child that is no date-time is read as no answer at all.
+        const QString& clock = *rows.firstRowText();
+        if (!isServerDateTime(clock)) {
+            throw exchange::ReadFailure(QStringLiteral("The first element holds no date: ") +
+                                        clock.left(40));
+        }
         app_.dataservidor = clock;
         booking_.grid.hor.append(bookedTimes(rows));
         stage_.goTo(4);

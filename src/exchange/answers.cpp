@@ -407,6 +407,13 @@ RowListAnswer RowListAnswer::parse(const QByteArray& text, Reading reading) {
              row = nextElement(row.next_sibling())) {
             ++rows;
         }
+        if (const pugi::xml_node first = nextElement(root.first_child())) {
+            const std::optional<QByteArrayView> bytes = fieldText(first, whole, &buffer);
+            if (!bytes) {
+                return false;
+            }
+            answer.firstRowText_ = toString(*bytes);
+        }
         for (pugi::xml_node row = nextElement(root.first_child()); row;
              row = nextElement(row.next_sibling())) {
             ++answer.rowCount_;

@@ -69,12 +69,16 @@ public:
     std::optional<QString> first(const QString& name) const;
     // How many elements x the rows hold together (by column).
     int count(const QString& name) const;
+    // The whole text of the root's first child, whatever its name; absent
+    // when the root has none.
+    const std::optional<QString>& firstRowText() const { return firstRowText_; }
 
 private:
     const QStringList* column(const QString& name) const;
 
     Reading reading_ = Reading::ByColumn;
     int rowCount_ = 0;
+    std::optional<QString> firstRowText_;
     // The column index, built once while reading: name -> its texts in
     // document order.
     QHash<QString, int> index_;

@@ -147,6 +147,8 @@ private slots:
     void presetOfADayTheDeviceMonthLacks_data();
     void presetOfADayTheDeviceMonthLacks();
     void presetPastAMonthsEndRollsOver();
+    void presetThatIsNoDateKeepsTheMonth_data();
+    void presetThatIsNoDateKeepsTheMonth();
     void februaryLength_data();
     void februaryLength();
     void weekRowsAndCellPlaces_data();
@@ -335,6 +337,35 @@ void TestDatePicker::presetPastAMonthsEndRollsOver() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(picker->monthTitle(), QStringLiteral("Maio 2026"));
     QCOMPARE(picker->cells().first().opacity, 0.3);
+}
+
+void TestDatePicker::presetThatIsNoDateKeepsTheMonth_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("all zero") << 0 << 0 << 0;
+    QTest::newRow("year zero") << 15 << 6 << 0;
+    QTest::newRow("negative month, no year") << 1 << -40 << 0;
+}
+
+// A clock read from a text that is no date gives zeros: the picker keeps
+// the device's month, and a page turn stays within the twelve months.
+void TestDatePicker::presetThatIsNoDateKeepsTheMonth() {
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    FakePlatform::Clock clock;
+    clock.at = kTuesday;
+    QWidget window;
+    auto* picker = new DatePicker(clock, &window);
+    picker->setDatum(day, month, year);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(picker->monthTitle(), QStringLiteral("Março 2026"));
+    QCOMPARE(picker->cells().size(), 31);
+    QTest::mouseClick(picker, Qt::LeftButton, {},
+                      picker->toWidget(picker->nextArrowBox().center()).toPoint());
+    QCOMPARE(picker->monthTitle(), QStringLiteral("Abril 2026"));
 }
 
 void TestDatePicker::februaryLength_data() {

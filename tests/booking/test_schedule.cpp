@@ -236,6 +236,11 @@ private slots:
         QTest::newRow("root without child") << "empty root";
         QTest::newRow("unreadable") << "unreadable";
         QTest::newRow("transfer failure") << "fail";
+        QTest::newRow("first child no date") << "<root><saida>nada</saida></root>";
+        QTest::newRow("first child not a real day") << "<root><d>2027-02-30 10:00</d></root>";
+        QTest::newRow("first child holding rows")
+            << "<root><row><hora>09:00:00</hora></row></root>";
+        QTest::newRow("first child empty") << "<root><d/><row><hora>09:00:00</hora></row></root>";
     }
     void pickWithoutAnAnswerStays() {
         QFETCH(QString, kind);
@@ -245,8 +250,10 @@ private slots:
             f.app.server.answer(TestApp::kDominio, kBookings, "<root/>");
         } else if (kind == "unreadable") {
             f.app.server.answerUnreadable(TestApp::kDominio, kBookings);
-        } else {
+        } else if (kind == "fail") {
             f.app.server.fail(TestApp::kDominio, kBookings);
+        } else {
+            f.app.server.answer(TestApp::kDominio, kBookings, kind.toUtf8());
         }
         f.schedule.chamafuncionario();
         QTRY_COMPARE(f.finished.value(kBookings), 1);
