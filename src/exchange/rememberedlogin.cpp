@@ -24,22 +24,33 @@ RememberedLogin::NameResult RememberedLogin::name() const {
     return {Read::Value, *text};
 }
 
-void RememberedLogin::password(std::function<void(PasswordResult)> done) {
-    // Whichever comes first, the store's answer or the time limit, takes `done`.
-    auto pending = std::make_shared<std::function<void(PasswordResult)>>(std::move(done));
-    QTimer::singleShot(readLimit_, alive_.get(), [this, pending] {
-        if (!*pending) {
-            return;
-        }
-        log_(QStringLiteral("cofre de senhas sem resposta em %1 ms: segue sem a senha do cofre")
-                 .arg(readLimit_.count()));
-        std::exchange(*pending, nullptr)(fromLegacy(false));
-    });
-    store_.read(kEntry, [this, alive = QPointer<QObject>(alive_.get()),
-                         pending](platform::SecureStore::ReadResult r) {
+std::shared_ptr<RememberedLogin::StoreRead> RememberedLogin::startRead() {
+    auto read = std::make_shared<StoreRead>();
+    // The read lives until the store answers, so a late answer is still heard.
+    store_.read(kEntry, [alive = QPointer<QObject>(alive_.get()),
+                         read](platform::SecureStore::ReadResult r) {
         if (!alive) {
             return;
         }
+        if (read->taker) {
+            std::exchange(read->taker, nullptr)(std::move(r));
+        } else {
+            read->result = std::move(r);
+        }
+    });
+    return read;
+}
+
+void RememberedLogin::prefetch() {
+    prefetched_ = startRead();
+}
+
+void RememberedLogin::password(std::function<void(PasswordResult)> done) {
+    // Whichever comes first, the store's answer or the time limit, takes `done`.
+    auto pending = std::make_shared<std::function<void(PasswordResult)>>(std::move(done));
+    const std::shared_ptr<StoreRead> read =
+        prefetched_ ? std::exchange(prefetched_, nullptr) : startRead();
+    auto answered = [this, pending](platform::SecureStore::ReadResult r) {
         if (!*pending) {
             log_(QStringLiteral("resposta do cofre depois do prazo: ignorada"));
             return;
@@ -53,7 +64,20 @@ void RememberedLogin::password(std::function<void(PasswordResult)> done) {
             return;
         }
         finish(fromLegacy(r.answered));
+    };
+    if (read->result) {
+        answered(*std::move(read->result));
+        return;
+    }
+    QTimer::singleShot(readLimit_, alive_.get(), [this, pending] {
+        if (!*pending) {
+            return;
+        }
+        log_(QStringLiteral("cofre de senhas sem resposta em %1 ms: segue sem a senha do cofre")
+                 .arg(readLimit_.count()));
+        std::exchange(*pending, nullptr)(fromLegacy(false));
     });
+    read->taker = std::move(answered);
 }
 
 RememberedLogin::PasswordResult RememberedLogin::fromLegacy(bool storeAnswered) {
@@ -92,6 +116,8 @@ void RememberedLogin::moveLegacy(const QString& password) {
 }
 
 void RememberedLogin::remember(const QString& name, const QString& password) {
+    // A read started before this may no longer say what the store holds.
+    prefetched_.reset();
     storage_.createOnce(kNameFolder, kNameFile, name);
     if (storage_.folderExists(kLegacyFolder)) {
         return;

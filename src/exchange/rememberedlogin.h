@@ -10,9 +10,7 @@
 
 #include "exchange/privatestorage.h"
 
-namespace platform {
-class SecureStore;
-}
+#include "platform/securestore.h"
 
 namespace exchange {
 
@@ -48,6 +46,11 @@ public:
         Read read = Read::None;
         QString password;
     };
+    // Starts reading the encrypted entry now, beside whatever else start-up
+    // waits for; the next password() takes this read's answer instead of
+    // asking the store again.
+    void prefetch();
+
     // Asynchronous: the encrypted entry first, the legacy file otherwise.
     // `done` runs once. A store silent past the read limit counts as one that
     // did not answer: the legacy file is read but not moved, and a later
@@ -59,6 +62,12 @@ public:
     void remember(const QString& name, const QString& password);
 
 private:
+    // One read of the encrypted entry, answered once to whoever takes it.
+    struct StoreRead {
+        std::optional<platform::SecureStore::ReadResult> result;
+        std::function<void(platform::SecureStore::ReadResult)> taker;
+    };
+    std::shared_ptr<StoreRead> startRead();
     PasswordResult fromLegacy(bool storeAnswered);
     void moveLegacy(const QString& password);
 
@@ -66,6 +75,7 @@ private:
     platform::SecureStore& store_;
     std::function<void(const QString&)> log_;
     std::chrono::milliseconds readLimit_ = kStoreReadLimit;
+    std::shared_ptr<StoreRead> prefetched_;
     // Context of the time limits and guard of the store's answers: both end
     // with this object, so nothing late runs on a destroyed one.
     std::unique_ptr<QObject> alive_;

@@ -37,6 +37,9 @@ void StartUp::makeMonitor() {
             session_.gate.announceStatus(monitor->available());
         });
     monitor->start();
+    // The gate needs the remembered password once the probe answers: ask the
+    // keychain now, beside the probe, not after it.
+    session_.remembered.prefetch();
 }
 
 void StartUp::makeVibration() {

@@ -110,6 +110,38 @@ private slots:
         QVERIFY(!app.v().devLog().lines().join(u'\n').contains("segredo"));
     }
 
+    // The keychain is asked at start-up, beside the probe: its answer is
+    // waiting when the probe reports, and the gate asks it no second time.
+    // The buttons still wait for both.
+    void keychainIsAskedBesideTheProbe() {
+        TestApp app;
+        app.writeConfigCache(TestApp::kDominio, "Bela", "Rua", "1");
+        app.platform.store.holdsReads = true;
+        app.platform.store.entries.insert("senhalembrada", "segredo");
+        app.launch();
+        QCOMPARE(app.platform.store.heldReads(), 1);
+        app.platform.store.answerHeldReads();
+        app.settle();
+        QVERIFY(!app.shown("btnentrar"));
+        app.report(true);
+        QVERIFY(app.shown("btnentrar"));
+        QCOMPARE(app.find<QLineEdit>("txtsenha")->text(), QStringLiteral("segredo"));
+        QCOMPARE(app.platform.store.heldReads(), 0);
+
+        // A probe that reports first waits for the keychain's answer.
+        TestApp slow;
+        slow.writeConfigCache(TestApp::kDominio, "Bela", "Rua", "1");
+        slow.platform.store.holdsReads = true;
+        slow.platform.store.entries.insert("senhalembrada", "segredo");
+        slow.launch();
+        slow.report(true);
+        QVERIFY(!slow.shown("btnentrar"));
+        QCOMPARE(slow.platform.store.heldReads(), 1);
+        slow.platform.store.answerHeldReads();
+        QTRY_VERIFY(slow.shown("btnentrar"));
+        QCOMPARE(slow.find<QLineEdit>("txtsenha")->text(), QStringLiteral("segredo"));
+    }
+
     // Once whole, the copies serve every later start without a fetch.
     void wholeCacheIsNotFetchedAgain() {
         TestApp app;

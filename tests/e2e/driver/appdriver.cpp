@@ -9,6 +9,10 @@
 //   wait NAME              click NAME        type NAME TEXT
 //   select NAME ITEMTEXT   key CODE          minimize   hide   close
 //   cell NAME COLUMN TEXT  (taps the first row whose cell there shows TEXT)
+//   painted NAME           (only as the first step: when NAME is first painted,
+//                           prints the milliseconds since APP_LAUNCH_NS, a
+//                           CLOCK_MONOTONIC time, and ends the app; for the
+//                           start-up measurement)
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -59,8 +64,28 @@ public:
         for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
             steps_.append(step.trimmed().split(u' ', Qt::SkipEmptyParts));
         }
+        if (!steps_.isEmpty() && steps_.first().value(0) == QLatin1String("painted")) {
+            watched_ = steps_.first().value(1);
+            qApp->installEventFilter(this);
+            return;
+        }
         connect(&timer_, &QTimer::timeout, this, &AppDriver::tick);
         timer_.start(50);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == watched_) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const double launched = qEnvironmentVariable("APP_LAUNCH_NS").toDouble();
+            const double ms = (double(now.tv_sec) * 1e9 + double(now.tv_nsec) - launched) / 1e6;
+            std::fprintf(stdout, "painted %s %.2f\n", qPrintable(watched_), ms);
+            std::fflush(stdout);
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
     }
 
 private:
@@ -154,6 +179,7 @@ private:
     }
 
     QList<QStringList> steps_;
+    QString watched_;
     qsizetype next_ = 0;
     QTimer timer_;
 };
