@@ -37,7 +37,6 @@ MainView::MainView(platform::PlatformServices& platform, Options options, QWidge
     fundopromo_->setObjectName(QStringLiteral("fundopromo"));
     fundopromo_->hide();
     options_ = new OptionsPanel(this);
-    log_ = new DevLog(this);
 
     exchange_.setTransferTimeout(buildsettings::kRequestTimeoutMs);
     connect(&exchange_, &exchange::XmlExchange::requestSent, this,
@@ -103,13 +102,26 @@ void MainView::leaveCurrent() {
     current_ = nullptr;
 }
 
+DevLog& MainView::devLog() {
+    if (!log_) {
+        log_ = new DevLog(logBook_, this);
+        layOutLog();
+    }
+    return *log_;
+}
+
 MessageBox* MainView::showMessage(const QString& text, const QStringList& buttons, Answer answer) {
-    log_->hide();
+    if (log_) {
+        log_->hide();
+    }
     return MessageBox::show(this, text, buttons, std::move(answer));
 }
 
 void MainView::log(const QString& line) {
-    log_->line(line);
+    logBook_.add(line);
+    if (log_) {
+        log_->line(line);
+    }
 }
 
 void MainView::endApp() {
@@ -125,7 +137,9 @@ void MainView::hideOverlays() {
 }
 
 void MainView::armAppHandlers() {
-    log_->hide();
+    if (log_) {
+        log_->hide();
+    }
     if (!handlersArmed_) {
         arm();
     }
@@ -150,7 +164,7 @@ void MainView::typed(QKeyEvent* event) {
     typed_ = (typed_ + event->text()).right(64);
     if (typed_.endsWith(QString::fromUtf8(buildsettings::kLogKeySequence))) {
         typed_.clear();
-        log_->toggle();
+        devLog().toggle();
     }
 }
 
@@ -200,6 +214,13 @@ void MainView::handleDeactivate() {
 }
 
 void MainView::onResize() {
+    layOutLog();
+}
+
+void MainView::layOutLog() {
+    if (!log_) {
+        return;
+    }
     const double dpi = platform_.deviceInfo().dpiFactor();
     const double sy = height() / double(DesignArea::kHeight);
     log_->setGeometry(0, 0, qRound(width() / dpi), qRound(300 * sy / dpi));

@@ -7,6 +7,7 @@
 #include "app/appservices.h"
 #include "app/appstate.h"
 #include "app/deviceservices.h"
+#include "app/devlog.h"
 #include "app/frameticker.h"
 #include "app/inputrouter.h"
 #include "app/screen.h"
@@ -16,7 +17,6 @@
 #include "exchange/privatestorage.h"
 #include "exchange/xmlexchange.h"
 
-class DevLog;
 class OptionsPanel;
 class QKeyEvent;
 class Screen;
@@ -62,7 +62,8 @@ public:
     FrameTicker& ticker() { return ticker_; }
     TextFormats& formats() { return formats_; }
     QNetworkAccessManager& network() { return network_; }
-    DevLog& devLog() { return *log_; }
+    // The developer log overlay, made on first use.
+    DevLog& devLog();
     OptionsPanel& options() { return *options_; }
 
     void armAppHandlers() override;
@@ -83,6 +84,7 @@ private:
     void handleActivate();
     void handleDeactivate();
     void onResize();
+    void layOutLog();
 
     void arm();
     void leaveCurrent();
@@ -99,6 +101,7 @@ private:
     InputRouter input_;
     AppServices services_;
 
+    LogBook logBook_;
     DevLog* log_ = nullptr;
     OptionsPanel* options_ = nullptr;
     QWidget* fundopromo_ = nullptr;

@@ -206,6 +206,8 @@ private slots:
     void developerLogOpensWithItsKeySequence() {
         TestApp app;
         app.launch();
+        // Nothing is made for the log until it is first wanted.
+        QVERIFY(!app.v().findChild<DevLog*>());
         DevLog& log = app.v().devLog();
         QVERIFY(log.isHidden());
         QVERIFY(!log.lines().isEmpty());
