@@ -55,39 +55,40 @@ BirthdayCard::BirthdayCard(const BirthdaySession& session, FrameTicker& ticker, 
 
     mulher = new QWidget(this);
     mulher->setObjectName(QStringLiteral("mulher"));
-    DesignArea::place(mulher, QRect(16, 24, 160, 236));
+    DesignArea::place(mulher, QRect(12, 12, 112, 132));
     auto* art = new QSvgWidget(QStringLiteral(":/artwork/birthday-cake.svg"), mulher);
     art->setObjectName(QStringLiteral("bolo"));
-    DesignArea::place(art, QRect(8, 0, 144, 176));
-    nome = textField(mulher, QStringLiteral("nome"), QRect(0, 184, 160, 40), 22, Qt::PlainText);
+    DesignArea::place(art, QRect(16, 0, 80, 98));
+    nome = textField(mulher, QStringLiteral("nome"), QRect(0, 100, 112, 30), 20, Qt::PlainText);
     nome->setAlignment(Qt::AlignCenter);
     nome->setWordWrap(false);
     setLook(nome, Look::Heading);
 
     txtnomecli =
-        textField(this, QStringLiteral("txtnomecli"), QRect(192, 24, 272, 56), 20, Qt::RichText);
+        textField(this, QStringLiteral("txtnomecli"), QRect(132, 16, 196, 124), 19, Qt::RichText);
+    txtnomecli->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setLook(txtnomecli, Look::Heading);
     textosaida =
-        textField(this, QStringLiteral("textosaida"), QRect(192, 80, 272, 176), 15, Qt::RichText);
+        textField(this, QStringLiteral("textosaida"), QRect(16, 148, 312, 128), 13, Qt::RichText);
     textosaida->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setLook(textosaida, Look::Heading);
 
     anima2 = new Cheer(ticker, this);
     anima2->setObjectName(QStringLiteral("anima2"));
-    DesignArea::place(anima2, QRect(16, 264, 448, 64));
+    DesignArea::place(anima2, QRect(16, 280, 312, 48));
     anima2->play();
 
     dias = new QWidget(this);
     dias->setObjectName(QStringLiteral("dias"));
     setLook(dias, Look::Navy);
-    DesignArea::place(dias, QRect(112, 264, 256, 64));
+    DesignArea::place(dias, QRect(40, 280, 264, 48));
     textofaltam =
-        textField(dias, QStringLiteral("textofaltam"), QRect(8, 4, 72, 56), 34, Qt::PlainText);
+        textField(dias, QStringLiteral("textofaltam"), QRect(8, 2, 64, 44), 30, Qt::PlainText);
     textofaltam->setAlignment(Qt::AlignCenter);
     textofaltam->setWordWrap(false);
     setLook(textofaltam, Look::OnNavyTitle);
     faltamtexto =
-        textField(dias, QStringLiteral("faltamtexto"), QRect(84, 4, 164, 56), 15, Qt::PlainText);
+        textField(dias, QStringLiteral("faltamtexto"), QRect(76, 2, 180, 44), 14, Qt::PlainText);
     faltamtexto->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     setLook(faltamtexto, Look::OnNavy);
     dias->hide();

@@ -22,7 +22,7 @@ BirthdayFireworks::BirthdayFireworks(BirthdaySession& session, QWidget* backdrop
     setRoutine(kGreetingStep, [this] { greet(); });
 
     saidatexto = new BirthdayCard(session, session.ticker, this);
-    DesignArea::place(saidatexto, QRect(160, 64, 480, 336));
+    DesignArea::place(saidatexto, QRect(444, 112, 344, 344));
     saidatexto->hide();
 
     treco = new QPushButton(QStringLiteral("✕"), this);
@@ -33,7 +33,7 @@ BirthdayFireworks::BirthdayFireworks(BirthdaySession& session, QWidget* backdrop
     treco->setCursor(Qt::PointingHandCursor);
     treco->setFocusPolicy(Qt::TabFocus);
     DesignArea::setFontSize(treco, 22);
-    DesignArea::place(treco, QRect(604, 44, 52, 52));
+    DesignArea::place(treco, QRect(740, 64, 48, 48));
     treco->hide();
 
     // Closed: nothing of the greeting shows or takes a tap.

@@ -24,8 +24,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(0, 10, 40, 235));
-        g.setColorAt(1, QColor(0, 51, 102, 220));
+        g.setColorAt(0, QColor(0, 8, 32, 246));
+        g.setColorAt(1, QColor(0, 40, 88, 240));
         p.fillRect(rect(), g);
     }
 };

@@ -53,22 +53,26 @@ void FireworksEffect::burst(double originX, double originY, double s, quint32 co
 }
 
 bool FireworksEffect::onEnter() {
-    ++count;
-    bool burstStarted = false;
-    if (count >= waitCount && sparkList.liveCount() < maxNumSparksAtNewFirework) {
-        waitCount = int(minWait + random() * (maxWait - minWait));
-        const quint32 color = randomColor();
-        count = 0;
-        const double x = 125 + random() * 300;
-        const double y = 90 + random() * 90;
-        const double s = 0.1 + random() * 0.9;
-        burst(x, y, s, color);
-        burstStarted = true;
-    }
+    const bool burstStarted = burstIfDue();
     stepFlares();
     image_.fadeAndBlur(0.87);
     stepSparks();
     return burstStarted;
+}
+
+bool FireworksEffect::burstIfDue() {
+    ++count;
+    if (count < waitCount || sparkList.liveCount() >= maxNumSparksAtNewFirework) {
+        return false;
+    }
+    waitCount = int(minWait + random() * (maxWait - minWait));
+    const quint32 color = randomColor();
+    count = 0;
+    const double x = 125 + random() * 300;
+    const double y = 90 + random() * 90;
+    const double s = 0.1 + random() * 0.9;
+    burst(x, y, s, color);
+    return true;
 }
 
 void FireworksEffect::stepFlares() {

@@ -49,7 +49,9 @@ public:
 
     // A burst at a given origin, size and colour; onEnter() draws them itself.
     void burst(double originX, double originY, double size, quint32 color);
-    // The frame's steps, apart, for the benchmarks and tests.
+    // The frame's steps, apart, for the benchmarks and tests: a burst when
+    // it is due (true when one started), the flares, the trails, the sparks.
+    bool burstIfDue();
     void stepFlares();
     void stepSparks();
 
