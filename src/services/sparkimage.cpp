@@ -7,30 +7,27 @@ namespace services {
 
 namespace {
 
-// A pixel spread into four 16-bit lanes (A, R, G, B), so that the running
-// sums of the box add all four channels at once.
-inline quint64 spread(quint32 p) {
-    return (quint64(p & 0xFF000000u) << 24) | (quint64(p & 0x00FF0000u) << 16) |
-           (quint64(p & 0x0000FF00u) << 8) | quint64(p & 0x000000FFu);
-}
+// The box covers x - 2 .. x + 1 (and y - 2 .. y + 1): four pixels, so the
+// mean is a shift. Rows are padded with clear pixels: 2 before, 1 after.
+constexpr int kBefore = 2;
+constexpr int kAfter = 1;
 
-// A sum of four spread pixels back to one pixel: each lane divided by 4.
-inline quint32 pack4(quint64 s) {
-    s = (s >> 2) & 0x00FF00FF00FF00FFull;
-    return quint32(((s >> 24) & 0xFF000000u) | ((s >> 16) & 0x00FF0000u) |
-                   ((s >> 8) & 0x0000FF00u) | (s & 0xFFu));
+// The mean of four bytes a stride apart, over a run of bytes; written so the
+// compiler turns it into vector code.
+inline void boxOfFour(const quint8* __restrict a, const quint8* __restrict b,
+                      const quint8* __restrict c, const quint8* __restrict d,
+                      quint8* __restrict out, int n) {
+    for (int i = 0; i < n; ++i) {
+        out[i] = quint8((unsigned(a[i]) + b[i] + c[i] + d[i]) >> 2);
+    }
 }
-
-// The box covers x - 2 .. x + 1: four pixels, so the mean is a shift.
-constexpr int kBehind = 2;
-constexpr int kAhead = 1;
 
 }  // namespace
 
 SparkImage::SparkImage(int width, int height)
     : image_(width, height, QImage::Format_ARGB32),
-      across_(size_t(width) * size_t(height)),
-      sums_(size_t(width)) {
+      row_(size_t(width + kBefore + kAfter)),
+      across_(size_t(width) * size_t(height + kBefore + kAfter)) {
     image_.fill(0);
 }
 
@@ -54,66 +51,60 @@ void SparkImage::plot(int x, int y, quint32 rgb, int alpha) {
     }
 }
 
+void SparkImage::setFade(double factor) {
+    fadeFactor_ = factor;
+    // The fade as a multiply and a shift when one gives the same alphas as
+    // the product cut to a whole number; a table otherwise.
+    fadeMultiplier_ = 0;
+    const auto base = quint32(std::max(0.0, factor) * 65536.0);
+    for (quint32 m = base; m <= base + 2 && fadeMultiplier_ == 0; ++m) {
+        bool same = true;
+        for (int a = 0; a < 256 && same; ++a) {
+            same = int((quint32(a) * m) >> 16) == std::clamp(int(a * factor), 0, 255);
+        }
+        fadeMultiplier_ = same ? m : 0;
+    }
+    for (int a = 0; a < 256; ++a) {
+        fade_[size_t(a)] = quint8(std::clamp(int(a * factor), 0, 255));
+    }
+}
+
 void SparkImage::fadeAndBlur(double factor) {
     if (factor != fadeFactor_) {
-        fadeFactor_ = factor;
-        for (int a = 0; a < 256; ++a) {
-            fade_[size_t(a)] = quint8(std::clamp(int(a * factor), 0, 255));
-        }
+        setFade(factor);
     }
     const int w = image_.width();
     const int h = image_.height();
     if (w == 0 || h == 0) {
         return;
     }
-    auto faded = [this](quint32 p) { return (p & 0x00FFFFFFu) | (quint32(fade_[p >> 24]) << 24); };
-    // Across: faded pixels into running sums, row by row.
+    const int bytes = w * 4;
+    // Across, row by row: the faded row with its padding, then the box.
+    quint32* padded = row_.data() + kBefore;
+    const auto acrossRow = [this, w](int y) {
+        return reinterpret_cast<quint8*>(across_.data() + size_t(y + kBefore) * size_t(w));
+    };
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const quint32*>(image_.constScanLine(y));
-        quint32* out = across_.data() + size_t(y) * size_t(w);
-        quint64 sum = 0;
-        for (int x = 0; x < kAhead && x < w; ++x) {
-            sum += spread(faded(in[x]));
-        }
-        for (int x = 0; x < w; ++x) {
-            const int enter = x + kAhead;
-            if (enter < w) {
-                sum += spread(faded(in[enter]));
+        if (fadeMultiplier_ != 0) {
+            const quint32 m = fadeMultiplier_;
+            for (int x = 0; x < w; ++x) {
+                const quint32 p = in[x];
+                padded[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * m) >> 16) << 24);
             }
-            const int leave = x - kBehind - 1;
-            if (leave >= 0) {
-                sum -= spread(faded(in[leave]));
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const quint32 p = in[x];
+                padded[x] = (p & 0x00FFFFFFu) | (quint32(fade_[p >> 24]) << 24);
             }
-            out[x] = pack4(sum);
         }
+        const auto* r = reinterpret_cast<const quint8*>(row_.data());
+        boxOfFour(r, r + 4, r + 8, r + 12, acrossRow(y), bytes);
     }
-    // Down: one running sum per column, row by row, so reads stay in order.
-    std::fill(sums_.begin(), sums_.end(), 0);
-    const auto row = [this, w](int y) { return across_.data() + size_t(y) * size_t(w); };
-    for (int y = 0; y < kAhead && y < h; ++y) {
-        const quint32* r = row(y);
-        for (int x = 0; x < w; ++x) {
-            sums_[size_t(x)] += spread(r[x]);
-        }
-    }
+    // Down: the rows above the first and below the last stay clear.
     for (int y = 0; y < h; ++y) {
-        const int enter = y + kAhead;
-        const int leave = y - kBehind - 1;
-        const quint32* in = enter < h ? row(enter) : nullptr;
-        const quint32* out = leave >= 0 ? row(leave) : nullptr;
-        auto* dst = reinterpret_cast<quint32*>(image_.scanLine(y));
-        quint64* s = sums_.data();
-        for (int x = 0; x < w; ++x) {
-            quint64 v = s[x];
-            if (in) {
-                v += spread(in[x]);
-            }
-            if (out) {
-                v -= spread(out[x]);
-            }
-            s[x] = v;
-            dst[x] = pack4(v);
-        }
+        boxOfFour(acrossRow(y - 2), acrossRow(y - 1), acrossRow(y), acrossRow(y + 1),
+                  image_.scanLine(y), bytes);
     }
 }
 

@@ -18,8 +18,7 @@ public:
     const QImage& image() const { return image_; }
 
     // Multiplies every pixel's alpha by `factor` (0 to 1), then blurs the
-    // whole image by a box of 4 pixels across and 4 down, one pass each, as
-    // running sums.
+    // whole image by a box of 4 pixels across and 4 down, one pass each.
     void fadeAndBlur(double factor);
     // Makes the pixel the colour with `alpha` when `alpha` is greater than the
     // pixel's own. Pixels outside the image are left alone.
@@ -31,11 +30,14 @@ public:
     void renderShown(QImage& out) const;
 
 private:
+    void setFade(double factor);
+
     QImage image_;
     std::array<quint8, 256> fade_{};
+    quint32 fadeMultiplier_ = 0;
     double fadeFactor_ = -1;
-    std::vector<quint32> across_;  // the first pass's result
-    std::vector<quint64> sums_;    // the second pass's running column sums
+    std::vector<quint32> row_;     // one faded row, padded with clear pixels
+    std::vector<quint32> across_;  // the first pass's rows, padded with clear rows
 };
 
 }  // namespace services
