@@ -76,7 +76,6 @@ BirthdayCard::BirthdayCard(const BirthdaySession& session, FrameTicker& ticker, 
     anima2 = new Cheer(ticker, this);
     anima2->setObjectName(QStringLiteral("anima2"));
     DesignArea::place(anima2, QRect(16, 280, 312, 48));
-    anima2->play();
 
     dias = new QWidget(this);
     dias->setObjectName(QStringLiteral("dias"));
@@ -129,7 +128,8 @@ void BirthdayCard::fill() {
                                        : QStringLiteral("dias para o seu aniversário!"));
         dias->show();
         anima2->hide();
-        anima2->stop();
+    } else {
+        anima2->play();
     }
 }
 

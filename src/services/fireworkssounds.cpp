@@ -1,7 +1,6 @@
 #include "services/fireworkssounds.h"
 
 #include <QSoundEffect>
-#include <QStringList>
 #include <QUrl>
 
 namespace services {
@@ -25,12 +24,10 @@ QSoundEffect* FireworksSounds::make(const QString& file) {
 }
 
 void FireworksSounds::playTune() {
-    played_ << QStringLiteral("tune");
     tune_->play();
 }
 
 void FireworksSounds::playBang() {
-    played_ << QStringLiteral("bang");
     QSoundEffect* bang = bangs_[nextBang_];
     nextBang_ = (nextBang_ + 1) % bangs_.size();
     bang->stop();

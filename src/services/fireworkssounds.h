@@ -20,8 +20,6 @@ public:
     // Stops every sound that is playing.
     void stopAll();
     bool anyPlaying() const;
-    // Every sound asked for so far, by name ("tune", "bang"), for tests.
-    const QStringList& played() const { return played_; }
 
 private:
     QSoundEffect* make(const QString& file);
@@ -29,7 +27,6 @@ private:
     QSoundEffect* tune_ = nullptr;
     std::vector<QSoundEffect*> bangs_;
     size_t nextBang_ = 0;
-    QStringList played_;
 };
 
 }  // namespace services

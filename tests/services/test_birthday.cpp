@@ -117,6 +117,7 @@ private slots:
         QVERIFY(card->isVisible());
         QCOMPARE(card->dias->isVisible(), !faltam.isEmpty());
         QCOMPARE(card->anima2->isVisible(), faltam.isEmpty());
+        QCOMPARE(card->anima2->playing(), faltam.isEmpty());
         if (!faltam.isEmpty()) {
             QCOMPARE(card->textofaltam->text(), faltam);
         }
