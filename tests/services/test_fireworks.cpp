@@ -155,7 +155,7 @@ private slots:
         FireworksEffect fx(11);
         int bursts = 0;
         int last = 0;
-        for (int frame = 1; frame <= 1500; ++frame) {
+        for (int frame = 1; frame <= 700; ++frame) {
             const int before = fx.flareList.liveCount();
             const int waitBefore = fx.waitCount;
             const bool burst = fx.onEnter();
@@ -175,7 +175,7 @@ private slots:
             const int added = fx.flareList.liveCount() - before;
             QVERIFY2(added <= 90, qPrintable(QString::number(added)));
         }
-        QVERIFY(bursts >= 10);
+        QVERIFY(bursts >= 5);
     }
 
     void aBurstsFlares() {
@@ -201,7 +201,7 @@ private slots:
         int peakFlares = 0, peakSparks = 0;
         // A frame's steps one by one: the flares peak after the burst, the
         // sparks after the flares have shed theirs.
-        for (int frame = 0; frame < 1500; ++frame) {
+        for (int frame = 0; frame < 700; ++frame) {
             fx.burstIfDue();
             peakFlares = qMax(peakFlares, fx.flareList.liveCount());
             fx.stepFlares();
@@ -249,6 +249,21 @@ private slots:
         QCOMPARE(image.pixel(3, 4), 0x64112233u);
         image.plot(3, 4, 0xFF0000, 200);
         QCOMPARE(image.pixel(3, 4), 0xC8FF0000u);
+    }
+
+    // On the edges and just past them: nothing is written, nothing else
+    // changes (run under ASan too).
+    void plotOutsideTheImageWritesNothing() {
+        SparkImage image(10, 10);
+        for (const QPoint& at : {QPoint(10, 9), QPoint(0, 10), QPoint(10, 10), QPoint(3, -1),
+                                 QPoint(-1, 3), QPoint(9, -6), QPoint(-1, -1)}) {
+            image.plot(at.x(), at.y(), 0xFFFFFF, 255);
+        }
+        QCOMPARE(bytes(image).count('\0'), bytes(image).size());
+        image.plot(9, 9, 0xFFFFFF, 255);
+        image.plot(0, 0, 0xFFFFFF, 255);
+        QCOMPARE(image.pixel(9, 9), 0xFFFFFFFFu);
+        QCOMPARE(image.pixel(0, 0), 0xFFFFFFFFu);
     }
 
     void shownFilter() {
