@@ -45,6 +45,8 @@ public:
     void end();
 
     FireworksEffect* effect() const { return effect_.get(); }
+    // The per-frame step is connected to the frames.
+    bool stepsFrames() const { return bool(frames_); }
     FireworksLayer* layer() const { return layer_; }
     FireworksSounds* sounds() const { return sounds_; }
 

@@ -6,9 +6,8 @@
 
 namespace services {
 
-FireworksEffect::FireworksEffect(quint32 seed) : rng_(seed), image_(800, 480) {
-    init();
-}
+// The fields start as init() sets them.
+FireworksEffect::FireworksEffect(quint32 seed) : rng_(seed), image_(800, 480) {}
 
 void FireworksEffect::init() {
     displayWidth = 800;

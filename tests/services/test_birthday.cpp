@@ -193,7 +193,9 @@ private slots:
         QVERIFY(b->sounds());
         app.step(5);
         QPointer<services::FireworksLayer> layer = b->layer();
+        QVERIFY(b->stepsFrames());
         app.click("treco");
+        QVERIFY(!b->stepsFrames());
         QVERIFY(!b->sounds()->anyPlaying());
         QVERIFY(!layer);
         QVERIFY(!b->effect());
@@ -223,6 +225,7 @@ private slots:
         app.click("btnwh1");
         QCOMPARE(app.v().currentNumber(), 15);
         QVERIFY(b);  // deleted later
+        QVERIFY(!b->stepsFrames());
         QVERIFY(!b->effect());
         QVERIFY(!sounds->anyPlaying());
         // The card's animation stands still: no frame reaches the old menu.
