@@ -8,10 +8,15 @@ namespace booking {
 class BookingSession;
 }
 
+namespace services {
+class BirthdaySession;
+}
+
 // What each subsystem keeps for the run, owned by the registry's factories.
 struct Subsystems {
     LoginSession* login = nullptr;
     booking::BookingSession* booking = nullptr;
+    services::BirthdaySession* birthday = nullptr;
 };
 
 // Registers every screen the app has.

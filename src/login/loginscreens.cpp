@@ -12,13 +12,16 @@
 #include "login/passwordsendingscreen.h"
 #include "login/passwordsentscreen.h"
 
-LoginSession& registerLoginScreens(ScreenRegistry& registry, AppServices& s) {
+LoginSession& registerLoginScreens(ScreenRegistry& registry, AppServices& s,
+                                   MainMenuExtras extras) {
     const auto session = std::make_shared<LoginSession>(s);
     registry.add(1, QStringLiteral("LoginScreen"), [&s, session] {
         return new LoginScreen(s.stage, s.ticker, s.formats, s.devices, *session);
     });
     registry.add(2, QStringLiteral("MainMenuScreen"),
-                 [&s] { return new MainMenuScreen(s.stage, s.state, s.devices); });
+                 [&s, extras = std::make_shared<const MainMenuExtras>(std::move(extras))] {
+                     return new MainMenuScreen(s.stage, s.state, s.devices, *extras);
+                 });
     registry.add(35, QStringLiteral("NotAuthorisedScreen"),
                  [&s] { return new NotAuthorisedScreen(s.stage, s.state); });
     registry.add(55, QStringLiteral("ForgotPasswordScreen"),

@@ -29,7 +29,8 @@ QString firstName(const QString& nome) {
 
 }  // namespace
 
-MainMenuScreen::MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices)
+MainMenuScreen::MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices,
+                               const MainMenuExtras& extras)
     : Screen(2), stage_(stage), state_(state), devices_(devices) {
     titulo = controls::titleBand(this, state.config.cliente.value_or(QString()));
 
@@ -61,14 +62,26 @@ MainMenuScreen::MainMenuScreen(Stage& stage, AppState& state, DeviceServices& de
     // Exit sits last, where every screen keeps its way out.
     btnfinalapli = new MenuTile(this, QStringLiteral("btnfinalapli"), QStringLiteral("Sair"),
                                 art + QStringLiteral("icon-exit.svg"), cell(3, 1));
+
+    // Made last, so what the other subsystems add lies over the tiles.
+    for (const MainMenuExtras::Part& part : extras.parts) {
+        extras_.push_back(part(*this));
+    }
 }
 
 void MainMenuScreen::setUp() {
-    // The social caption, the birthday backdrop and the social icons come
-    // with the social links and the birthday greeting.
+    const auto each = [this](std::function<void()> MainMenuHooks::*hook) {
+        for (const MainMenuHooks& hooks : extras_) {
+            if (hooks.*hook) {
+                (hooks.*hook)();
+            }
+        }
+    };
+    // The social caption and icons come with the social links.
     devices_.removePlusOne();
+    each(&MainMenuHooks::hideBirthdayBackdrop);
     if (state_.analiseaberturaniver) {
-        // The birthday test itself comes with the birthday greeting.
+        each(&MainMenuHooks::birthdayTest);
         state_.analiseaberturaniver = false;
     }
     // The screen is made anew on every entry, so each button gets one action.
@@ -83,6 +96,14 @@ void MainMenuScreen::setUp() {
     wire(btngaleria, &MainMenuScreen::opengaleria);
     wire(btnmapa, &MainMenuScreen::abremapa);
     wire(btnwh1, &MainMenuScreen::avanca);
+}
+
+void MainMenuScreen::onLeave() {
+    for (const MainMenuHooks& hooks : extras_) {
+        if (hooks.leave) {
+            hooks.leave();
+        }
+    }
 }
 
 void MainMenuScreen::fidi() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/screen.h"
+#include "login/mainmenuextras.h"
+
+#include <vector>
 
 struct AppState;
 struct DeviceServices;
@@ -13,7 +16,8 @@ class QPushButton;
 class MainMenuScreen : public Screen {
     Q_OBJECT
 public:
-    MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices);
+    MainMenuScreen(Stage& stage, AppState& state, DeviceServices& devices,
+                   const MainMenuExtras& extras = {});
     void setUp() override;
 
     // Tap handlers of the eight buttons.
@@ -37,8 +41,13 @@ public:
     QPushButton* btnmapa = nullptr;
     QPushButton* btnwh1 = nullptr;
 
+protected:
+    void onLeave() override;
+
 private:
     Stage& stage_;
     AppState& state_;
     DeviceServices& devices_;
+    // This entry's share of the parts other subsystems add.
+    std::vector<MainMenuHooks> extras_;
 };

@@ -13,8 +13,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
-
 struct LoggedRequest {
     QString method, host, path, body;
 };
@@ -91,5 +89,3 @@ private:
     QProcess process_;
     quint16 port_ = 0;
 };
-
-}  // namespace

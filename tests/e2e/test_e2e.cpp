@@ -28,7 +28,7 @@
 #include "booking/daygridscreen.h"
 #include "booking/packagenotice.h"
 #include "booking/slots.h"
-#include "standinprocess.h"
+#include "e2esteps.h"
 #include "support/probingplatform.h"
 #include "support/testapp.h"
 
@@ -87,24 +87,6 @@ using testsupport::TestApp;
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
-
-    static std::unique_ptr<MainView> startedStage(ProbingPlatform& platform,
-                                                  const StandIn& server) {
-        std::unique_ptr<MainView> view = testsupport::makeView(platform, server.proxy(), false);
-        testsupport::showAndStart(*view);
-        return view;
-    }
-
-    // Waits for the log-in button, then logs in with the demo password and
-    // waits for the screen the answer leads to.
-    static void logIn(MainView& view, const QString& login) {
-        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
-        view.findChild<QLineEdit*>("txtlogin")->setText(login);
-        view.findChild<QLineEdit*>("txtsenha")->setText("demo123");
-        const int before = view.currentNumber();
-        QTest::mouseClick(view.findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(view.currentNumber() != before, 20000);
-    }
 
 private slots:
     void initTestCase() { testsupport::initTestEnvironment(); }
