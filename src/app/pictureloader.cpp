@@ -39,8 +39,9 @@ void PictureLoader::load(const QUrl& url) {
         }
         picture_ = image;
         const QRect at = DesignArea::designRect(this);
-        DesignArea::place(this, QRect(at.topLeft(), QSize(qRound(image.width() * scale_.width()),
-                                                          qRound(image.height() * scale_.height()))));
+        DesignArea::place(this,
+                          QRect(at.topLeft(), QSize(qRound(image.width() * scale_.width()),
+                                                    qRound(image.height() * scale_.height()))));
         update();
         emit complete();
     });

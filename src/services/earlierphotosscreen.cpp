@@ -55,8 +55,7 @@ EarlierPhotosScreen::EarlierPhotosScreen(Stage& stage, FrameTicker& ticker, cons
         controls::bottomButton(this, QStringLiteral("doisvolta"), QStringLiteral("Voltar"), 160);
     doisvolta->setAccessibleName(QStringLiteral("Voltar"));
 
-    visufoto =
-        new EarlierPhotoView(ticker, *exchange.network(), app, session, recebe, this);
+    visufoto = new EarlierPhotoView(ticker, *exchange.network(), app, session, recebe, this);
 }
 
 void EarlierPhotosScreen::setUp() {
@@ -64,10 +63,10 @@ void EarlierPhotosScreen::setUp() {
     animamapa->show();
     animamapa->play();
     carregandomapa->show();
-    session_.emptyLists();       // 1
-    carregafoto();               // 2
-    session_.prego = true;       // 3
-    session_.registerDrift();    // 4
+    session_.emptyLists();     // 1
+    carregafoto();             // 2
+    session_.prego = true;     // 3
+    session_.registerDrift();  // 4
     connect(doisvolta, &QPushButton::clicked, this, &EarlierPhotosScreen::vixivolta,
             Qt::UniqueConnection);  // 5
 }
@@ -77,28 +76,28 @@ void EarlierPhotosScreen::carregafoto() {
     exchange::Handlers handlers;
     // The lists are this visit's: an answer for a visit that is over is
     // dropped, as the next visit empties them and asks again.
-    handlers.onComplete = [self = ScreenRef<EarlierPhotosScreen>(this)](
-                              const exchange::Answer& answer) {
-        if (!self) {
-            return;
-        }
-        self->listAnswered();  // before reading: an unreadable answer hides them too
-        const exchange::RowListAnswer rows = answer.rows();
-        EarlierPhotosSession& s = self->session_;
-        for (int i = 0; i < rows.rowCount(); ++i) {
-            // A row short of a field leaves that list shorter.
-            if (const auto name = rows.field(i, QStringLiteral("nomefoto"))) {
-                s.nomf2.append(*name);
+    handlers.onComplete =
+        [self = ScreenRef<EarlierPhotosScreen>(this)](const exchange::Answer& answer) {
+            if (!self) {
+                return;
             }
-            if (const auto date = rows.field(i, QStringLiteral("datafoto"))) {
-                s.dataf2.append(*date);
+            self->listAnswered();  // before reading: an unreadable answer hides them too
+            const exchange::RowListAnswer rows = answer.rows();
+            EarlierPhotosSession& s = self->session_;
+            for (int i = 0; i < rows.rowCount(); ++i) {
+                // A row short of a field leaves that list shorter.
+                if (const auto name = rows.field(i, QStringLiteral("nomefoto"))) {
+                    s.nomf2.append(*name);
+                }
+                if (const auto date = rows.field(i, QStringLiteral("datafoto"))) {
+                    s.dataf2.append(*date);
+                }
+                if (const auto who = rows.field(i, QStringLiteral("profissional"))) {
+                    s.nompro2.append(*who);
+                }
             }
-            if (const auto who = rows.field(i, QStringLiteral("profissional"))) {
-                s.nompro2.append(*who);
-            }
-        }
-        self->cargadeimagens();
-    };
+            self->cargadeimagens();
+        };
     // A failed transfer does nothing: the loading clips go on.
     exchange_.post(url, exchange::BodyStyle::Root,
                    {{QStringLiteral("id"), app_.identity.cod.value_or(QString())}},
@@ -122,7 +121,7 @@ void EarlierPhotosScreen::cargadeimagens() {
             thumbnailName(session_.dataf2.value(i), session_.nompro2.value(i)));
         connect(thumbnail, &PhotoThumbnail::tapped, this, &EarlierPhotosScreen::abrefoto);
         thumbnail->load(pictureAddress(dominio, kFolder, session_.nomf2.at(i)));  // 3
-        box->fadeInCaption();                                                    // 4
+        box->fadeInCaption();                                                     // 4
     }
     // The view stays over the strip and its boxes.
     visufoto->raise();

@@ -45,11 +45,7 @@ PhotoWhen photoWhen(const QString& datafoto) {
 EarlierPhotoView::EarlierPhotoView(FrameTicker& ticker, QNetworkAccessManager& network,
                                    const AppState& app, EarlierPhotosSession& session,
                                    QWidget* strip, QWidget* parent)
-    : Clip(ticker, kSteps, parent),
-      network_(network),
-      app_(app),
-      session_(session),
-      strip_(strip) {
+    : Clip(ticker, kSteps, parent), network_(network), app_(app), session_(session), strip_(strip) {
     setObjectName(QStringLiteral("visufoto"));
     setStopSteps({1, kOpenStep});
     DesignArea::place(this, QRect(0, 0, DesignArea::kWidth, DesignArea::kHeight));
@@ -58,7 +54,8 @@ EarlierPhotoView::EarlierPhotoView(FrameTicker& ticker, QNetworkAccessManager& n
     painel = controls::card(this, QStringLiteral("painel"), QRect(519, 17, 265, 300));
     controls::label(painel, QStringLiteral("rotulodia"), QStringLiteral("Data"),
                     QRect(16, 14, 233, 24), 16, Look::Caption);
-    txtdia = plainLabel(painel, QStringLiteral("txtdia"), QRect(16, 38, 233, 36), 24, Look::Heading);
+    txtdia =
+        plainLabel(painel, QStringLiteral("txtdia"), QRect(16, 38, 233, 36), 24, Look::Heading);
     controls::label(painel, QStringLiteral("rotulohora"), QStringLiteral("Hora"),
                     QRect(16, 86, 233, 24), 16, Look::Caption);
     txthora =
@@ -74,14 +71,14 @@ EarlierPhotoView::EarlierPhotoView(FrameTicker& ticker, QNetworkAccessManager& n
     carguinha->setRange(0, PictureLoader::kProgressSteps);
     carguinha->setTextVisible(false);
     DesignArea::place(carguinha, QRect(535, 200, 233, 16));
-    textinho = plainLabel(this, QStringLiteral("textinho"), QRect(535, 222, 233, 28), 14,
-                          Look::Heading);
+    textinho =
+        plainLabel(this, QStringLiteral("textinho"), QRect(535, 222, 233, 28), 14, Look::Heading);
     progressFormat().applyTo(textinho);
     carguinha->setAccessibleName(QStringLiteral("Carregando a foto"));
 
-    voltaanterior = controls::button(this, QStringLiteral("voltaanterior"),
-                                     QStringLiteral("Voltar"), QRect(560, 408, 216, 48),
-                                     Look::Secondary, 18);
+    voltaanterior =
+        controls::button(this, QStringLiteral("voltaanterior"), QStringLiteral("Voltar"),
+                         QRect(560, 408, 216, 48), Look::Secondary, 18);
     voltaanterior->setAccessibleName(QStringLiteral("Voltar"));
 
     connect(this, &Clip::stepChanged, this, &EarlierPhotoView::follow);

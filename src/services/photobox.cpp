@@ -103,8 +103,7 @@ void PhotoBox::paintEvent(QPaintEvent*) {
     pen.setCosmetic(true);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(
-        QRectF(0.5, 0.5, kFrameSide * scale.width() - 1, kFrameSide * scale.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, kFrameSide * scale.width() - 1, kFrameSide * scale.height() - 1));
 }
 
 }  // namespace services
