@@ -32,12 +32,7 @@ QString thumbnailName(const QString& datafoto, const QString& professional) {
 EarlierPhotosScreen::EarlierPhotosScreen(Stage& stage, FrameTicker& ticker, const AppState& app,
                                          exchange::XmlExchange& exchange,
                                          EarlierPhotosSession& session)
-    : Screen(65),
-      stage_(stage),
-      ticker_(ticker),
-      app_(app),
-      exchange_(exchange),
-      session_(session) {
+    : Screen(65), stage_(stage), app_(app), exchange_(exchange), session_(session) {
     // The pointer's hovering counts for the drift.
     setMouseTracking(true);
     controls::titleBand(this, QStringLiteral("Fotos anteriores"));

@@ -51,7 +51,6 @@ private:
     void listAnswered();
 
     Stage& stage_;
-    FrameTicker& ticker_;
     const AppState& app_;
     exchange::XmlExchange& exchange_;
     EarlierPhotosSession& session_;

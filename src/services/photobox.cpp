@@ -97,13 +97,15 @@ void PhotoBox::place() {
 
 void PhotoBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // One design unit wide, stretched with the stage.
     const QSizeF scale = DesignArea::scaleOf(this);
+    const double line = qMin(scale.width(), scale.height());
     QPen pen(kFrameColour);
-    pen.setWidth(1);
-    pen.setCosmetic(true);
+    pen.setWidthF(line);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, kFrameSide * scale.width() - 1, kFrameSide * scale.height() - 1));
+    const QRectF frame(0, 0, kFrameSide * scale.width(), kFrameSide * scale.height());
+    p.drawRect(frame.adjusted(line / 2, line / 2, -line / 2, -line / 2));
 }
 
 }  // namespace services

@@ -224,6 +224,10 @@ private slots:
         QCOMPARE(s.session().nompro2.size(), 5);
         for (int i = 0; i < 5; ++i) {
             PhotoBox* b = s.box(i);
+            // Held at its start: the tweens run on the clock.
+            QCOMPARE(b->fanOutTween->state(), QAbstractAnimation::Running);
+            b->fanOutTween->pause();
+            b->fanOutTween->setCurrentTime(0);
             QCOMPARE(b->frameInStrip(), QRectF(105 * i, 130, 200, 200));
             QCOMPARE(b->fanOutTween->duration(), 5000);
             QCOMPARE(b->fanOutTween->easingCurve().type(), QEasingCurve::OutQuint);
