@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace services {
 
@@ -43,6 +44,16 @@ void PhotoThumbnail::keyPressEvent(QKeyEvent* event) {
         return;
     }
     PictureLoader::keyPressEvent(event);
+}
+
+void PhotoThumbnail::paintEvent(QPaintEvent* event) {
+    PictureLoader::paintEvent(event);
+    // Reached by the keyboard, it shows where the focus is.
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0x003399), 3));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 }  // namespace services

@@ -612,6 +612,14 @@ private slots:
         QCOMPARE(s.session().nomf2.size(), 2);
         QCOMPARE(s.app.server.count(kList), 2);
         QVERIFY(s.view()->isClosed());
+        // A thumbnail reached by the keyboard opens with Enter.
+        s.waitForThumbnails();
+        QWidget* thumb = s.box(1)->thumbnail;
+        QCOMPARE(thumb->focusPolicy(), Qt::StrongFocus);
+        thumb->setFocus();
+        QTest::keyClick(thumb, Qt::Key_Return);
+        QCOMPARE(s.session().numeroarray, 1);
+        QCOMPARE(s.view()->currentStep(), 2);
     }
 };
 
