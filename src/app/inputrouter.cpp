@@ -158,6 +158,15 @@ bool InputRouter::isSwipe(const QPointF& moved, const QSizeF& scale) {
            kSwipeDistance;
 }
 
+void InputRouter::pointerSeen(const QMouseEvent* event) {
+    if (stage_.width() <= 0 || stage_.height() <= 0) {
+        return;
+    }
+    const QPointF at = stage_.mapFromGlobal(event->globalPosition());
+    pointer_ = QPointF(at.x() * DesignArea::kWidth / stage_.width(),
+                       at.y() * DesignArea::kHeight / stage_.height());
+}
+
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -167,8 +176,16 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
                          target.inMessageBox);
             }
             break;
+        case QEvent::MouseMove:
+            if (onStage(watched)) {
+                pointerSeen(static_cast<QMouseEvent*>(event));
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+            if (onStage(watched)) {
+                pointerSeen(static_cast<QMouseEvent*>(event));
+            }
             // Not eaten: the widget under a swipe still gets its release.
             if (swipes_ && onStage(watched) &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 class Screen;
 
@@ -57,6 +58,11 @@ public:
     // such a release is no tap either.
     static bool isSwipe(const QPointF& moved, const QSizeF& scale);
 
+    // Where the pointer was last seen on the stage (pressed, released or
+    // moved), in design units; (0, 0) before it was seen. A hovering mouse
+    // is seen only over a widget that tracks the mouse.
+    QPointF lastPointer() const { return pointer_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +89,7 @@ private:
     void keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
     void swiped(const Swipe& swipe);
     void mouseDrag(QEvent* event);
+    void pointerSeen(const QMouseEvent* event);
 
     QWidget& stage_;
     std::function<Screen*()> current_;
@@ -94,4 +101,5 @@ private:
     bool swipes_ = false;
     bool dragging_ = false;
     QPoint dragFrom_;
+    QPointF pointer_;
 };

@@ -1046,7 +1046,7 @@ private slots:
         g.app.render("05-photo");
 
         // The photo button while the panel rests open does nothing.
-        const QPointer<booking::PictureLoader> loader = panel->solvanha;
+        const QPointer<PictureLoader> loader = panel->solvanha;
         g.app.click("btnfoto");
         g.app.step(3);
         QVERIFY(panel->isOpen());

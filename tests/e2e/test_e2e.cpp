@@ -2,17 +2,10 @@
 // stage and real HTTP through the proxy, fakes only for what this machine
 // lacks (keychain, vibrator, toast, push).
 #include <QComboBox>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QXmlStreamReader>

@@ -42,9 +42,9 @@ void buttonTable(bool withExisting = true) {
     QTest::newRow("cadastro") << "btnravipe" << 10;
     QTest::newRow("servicos") << "btnservico" << 50;
     QTest::newRow("promocoes") << "btn_promo" << 20;
-    QTest::newRow("fotos") << "btngaleria" << 65;
     QTest::newRow("mapa") << "btnmapa" << 26;
     if (withExisting) {
+        QTest::newRow("fotos") << "btngaleria" << 65;
         QTest::newRow("agenda") << "btnwh1" << 15;
     }
 }
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(app.v().currentNumber(), target);
     }
 
-    // The screens still to come; the agenda menu (15) exists.
+    // The screens still to come; the agenda menu (15) and the photos (65) exist.
     void buttonOfAMissingScreenDoesNothing_data() { buttonTable(false); }
     void buttonOfAMissingScreenDoesNothing() {
         QFETCH(QString, button);
