@@ -2,15 +2,13 @@
 
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/loadprogress.h"
 #include "app/textformat.h"
 #include "exchange/xmlexchange.h"
 
@@ -18,57 +16,9 @@ namespace booking {
 
 namespace {
 const QRect kPhoto(18, 20, 220, 280);
-// The bar counts hundredths of a per cent: the fraction shows too.
-constexpr int kBarSteps = 10000;
+// The photo at 83 % of its width and 80 % of its height.
+const QSizeF kPhotoScale(0.83, 0.80);
 }  // namespace
-
-QUrl photoAddress(const QString& dominio, const QString& fileName) {
-    QUrl url = exchange::serverUrl(dominio, ProfessionalPhotoPanel::kFolder);
-    // Encoded here as one segment and handed over as encoded: QUrl would
-    // otherwise take "/" as a separator, or encode our "%" a second time.
-    url.setPath(
-        url.path(QUrl::FullyEncoded) + QString::fromLatin1(QUrl::toPercentEncoding(fileName)),
-        QUrl::TolerantMode);
-    return url;
-}
-
-PictureLoader::PictureLoader(QNetworkAccessManager& network, QWidget* parent)
-    : QWidget(parent), network_(network) {
-    setObjectName(QStringLiteral("solvanha"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void PictureLoader::load(const QUrl& url) {
-    QNetworkReply* reply = network_.get(QNetworkRequest(url));
-    // Owned by the loader: removing the loader drops the load with it.
-    reply->setParent(this);
-    connect(reply, &QNetworkReply::downloadProgress, this, &PictureLoader::progress);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            return;
-        }
-        const QImage image = QImage::fromData(reply->readAll());
-        if (image.isNull()) {
-            return;
-        }
-        picture_ = image;
-        const QRect at = DesignArea::designRect(this);
-        DesignArea::place(this, QRect(at.topLeft(), QSize(qRound(image.width() * kScaleX),
-                                                          qRound(image.height() * kScaleY))));
-        update();
-        emit complete();
-    });
-}
-
-void PictureLoader::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) {
-        return;
-    }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
-}
 
 ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAccessManager& network,
                                                const AppState& app, QWidget* parent)
@@ -87,8 +37,7 @@ ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAcce
     txtcategoria->setTextFormat(Qt::PlainText);
     bar = new QProgressBar(p);
     bar->setObjectName(QStringLiteral("bar"));
-    bar->setRange(0, kBarSteps);
-    bar->setTextVisible(false);
+    loadprogress::prepare(bar);
     DesignArea::place(bar, QRect(250, 176, 246, 16));
     labellabel =
         controls::label(p, QStringLiteral("labellabel"), QString(), QRect(250, 198, 246, 24), 10);
@@ -115,7 +64,8 @@ ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAcce
 }
 
 void ProfessionalPhotoPanel::opened() {
-    solvanha = new PictureLoader(network_, panel());  // 1
+    solvanha = new PictureLoader(network_, kPhotoScale, panel());  // 1
+    solvanha->setObjectName(QStringLiteral("solvanha"));
     DesignArea::place(solvanha, kPhoto);
     solvanha->show();
     chamaimagem(photoAddress(app_.config.dominio.value_or(QString()), caminhoimagem));  // 2
@@ -135,18 +85,7 @@ void ProfessionalPhotoPanel::chamaimagem(const QUrl& url) {
 }
 
 void ProfessionalPhotoPanel::onProgress(qint64 loaded, qint64 total) {
-    bar->show();
-    labellabel->show();
-    // Without a total there is nothing to count against.
-    if (total <= 0) {
-        labellabel->setText(QStringLiteral("Carregando..."));
-        return;
-    }
-    const qint64 part = qBound<qint64>(0, loaded, total);
-    bar->setValue(int(part * kBarSteps / total));
-    // Rounded up in whole numbers: 0.2 % shows as 1, 99.01 % as 100.
-    const qint64 shown = (part * 100 + total - 1) / total;
-    labellabel->setText(QStringLiteral("Carregando: %1 %").arg(shown));
+    loadprogress::report(bar, labellabel, loaded, total);
 }
 
 void ProfessionalPhotoPanel::completeHandler() {
