@@ -49,8 +49,8 @@ void PictureLoader::load(const QUrl& url) {
 QSize PictureLoader::shownSize(const QSize& picture) const {
     QSize shown(qRound(picture.width() * scale_.width()),
                 qRound(picture.height() * scale_.height()));
-    if (largest_.isValid() && (shown.width() > largest_.width() ||
-                               shown.height() > largest_.height())) {
+    if (largest_.isValid() &&
+        (shown.width() > largest_.width() || shown.height() > largest_.height())) {
         shown.scale(largest_, Qt::KeepAspectRatio);
     }
     return shown;

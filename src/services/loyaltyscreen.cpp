@@ -31,11 +31,14 @@ LoyaltyScreen::LoyaltyScreen(Stage& stage, FrameTicker& ticker, const AppState& 
                              exchange::XmlExchange& exchange)
     : Screen(66), stage_(stage), app_(app), exchange_(exchange) {
     controls::titleBand(this, QStringLiteral("Fidelidade"));
-    QWidget* card = controls::card(this, QStringLiteral("cartaofidelidade"), QRect(16, 76, 768, 320));
-    clientefidelidade = plainLabel(card, QStringLiteral("clientefidelidade"), QRect(24, 16, 480, 36),
-                                   24, Look::Heading, Qt::AlignLeft | Qt::AlignVCenter);
-    empresafidelidade = plainLabel(card, QStringLiteral("empresafidelidade"), QRect(24, 52, 480, 28),
-                                   18, Look::Caption, Qt::AlignLeft | Qt::AlignVCenter);
+    QWidget* card =
+        controls::card(this, QStringLiteral("cartaofidelidade"), QRect(16, 76, 768, 320));
+    clientefidelidade =
+        plainLabel(card, QStringLiteral("clientefidelidade"), QRect(24, 16, 480, 36), 24,
+                   Look::Heading, Qt::AlignLeft | Qt::AlignVCenter);
+    empresafidelidade =
+        plainLabel(card, QStringLiteral("empresafidelidade"), QRect(24, 52, 480, 28), 18,
+                   Look::Caption, Qt::AlignLeft | Qt::AlignVCenter);
     txtpontos = plainLabel(card, QStringLiteral("txtpontos"), QRect(520, 8, 224, 56), 44,
                            Look::Heading, Qt::AlignRight | Qt::AlignVCenter);
     auto* unit = controls::label(card, QStringLiteral("legendapontos"), QStringLiteral("pontos"),
@@ -43,6 +46,9 @@ LoyaltyScreen::LoyaltyScreen(Stage& stage, FrameTicker& ticker, const AppState& 
     unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 5; ++i) {
         const int x = 48 + i * 140;
+        // A faint place for each star, so a missing one reads as still to earn.
+        controls::card(card, QStringLiteral("lugarestrela%1").arg(i + 1),
+                       QRect(x + 12, 100, 96, 96), Look::Sheet);
         estrela[i] = new QSvgWidget(QStringLiteral(":/artwork/icon-star.svg"), card);
         estrela[i]->setObjectName(QStringLiteral("estrela%1").arg(i + 1));
         DesignArea::place(estrela[i], QRect(x + 16, 104, 88, 88));
@@ -95,34 +101,34 @@ void LoyaltyScreen::Ask::send(const QString& script,
 void LoyaltyScreen::consultapontos() {
     const Ask ask{&exchange_, app_.config.dominio.value_or(QString()),
                   app_.identity.cod.value_or(QString())};
-    ask.send(QStringLiteral("consultapontos.php"),
-             [self = ScreenRef<LoyaltyScreen>(this), ask,
-              chain = chain_](const exchange::Answer& answer) {
-                 const exchange::RowListAnswer rows = answer.rows();
-                 for (int i = 0; i < rows.rowCount(); ++i) {
-                     chain->sub += loyalty::summand(
-                         rows.field(i, QStringLiteral("subtotal")).value_or(QString()));
-                     chain->desc += loyalty::summand(
-                         rows.field(i, QStringLiteral("desconto")).value_or(QString()));
-                     chain->resultpontos = chain->sub - chain->desc;
-                 }
-                 consultafidelidade(self, ask, chain);
-             });
+    ask.send(
+        QStringLiteral("consultapontos.php"), [self = ScreenRef<LoyaltyScreen>(this), ask,
+                                               chain = chain_](const exchange::Answer& answer) {
+            const exchange::RowListAnswer rows = answer.rows();
+            for (int i = 0; i < rows.rowCount(); ++i) {
+                chain->sub +=
+                    loyalty::summand(rows.field(i, QStringLiteral("subtotal")).value_or(QString()));
+                chain->desc +=
+                    loyalty::summand(rows.field(i, QStringLiteral("desconto")).value_or(QString()));
+                chain->resultpontos = chain->sub - chain->desc;
+            }
+            consultafidelidade(self, ask, chain);
+        });
 }
 
 void LoyaltyScreen::consultafidelidade(ScreenRef<LoyaltyScreen> self, const Ask& ask,
                                        const Chain& chain) {
-    ask.send(QStringLiteral("consultafidelidade.php"),
-             [self, ask, chain](const exchange::Answer& answer) {
-                 const exchange::RowListAnswer rows = answer.rows();
-                 for (int i = 0; i < rows.rowCount(); ++i) {
-                     chain->acrescimo += loyalty::summand(
-                         rows.field(i, QStringLiteral("acrescimo")).value_or(QString()));
-                     chain->desconto += loyalty::summand(
-                         rows.field(i, QStringLiteral("desconto")).value_or(QString()));
-                 }
-                 consultaparametros(self, ask, chain);
-             });
+    ask.send(QStringLiteral("consultafidelidade.php"), [self, ask,
+                                                        chain](const exchange::Answer& answer) {
+        const exchange::RowListAnswer rows = answer.rows();
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            chain->acrescimo +=
+                loyalty::summand(rows.field(i, QStringLiteral("acrescimo")).value_or(QString()));
+            chain->desconto +=
+                loyalty::summand(rows.field(i, QStringLiteral("desconto")).value_or(QString()));
+        }
+        consultaparametros(self, ask, chain);
+    });
 }
 
 void LoyaltyScreen::consultaparametros(ScreenRef<LoyaltyScreen> self, const Ask& ask,
@@ -138,7 +144,9 @@ void LoyaltyScreen::consultaparametros(ScreenRef<LoyaltyScreen> self, const Ask&
 
 void LoyaltyScreen::showLevel(const exchange::Answer& answer, const LoyaltySums& sums) {
     const exchange::RowListAnswer rows = answer.rows();
-    const auto first = [&rows](const QString& name) { return rows.first(name).value_or(QString()); };
+    const auto first = [&rows](const QString& name) {
+        return rows.first(name).value_or(QString());
+    };
     const std::optional<qint32> points =
         loyalty::points(sums.resultpontos, first(QStringLiteral("valorpontos")), sums.acrescimo,
                         sums.desconto);  // 1, 2

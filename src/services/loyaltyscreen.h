@@ -67,8 +67,7 @@ private:
         exchange::XmlExchange* exchange;
         QString dominio;
         QString cod;
-        void send(const QString& script,
-                  std::function<void(const exchange::Answer&)> read) const;
+        void send(const QString& script, std::function<void(const exchange::Answer&)> read) const;
     };
     static void consultafidelidade(ScreenRef<LoyaltyScreen> self, const Ask& ask,
                                    const Chain& chain);

@@ -36,7 +36,8 @@ QString extensionOf(const QString& filePath) {
         return suffix;
     }
     // No usable suffix: what the file holds says which.
-    suffix = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchContent).preferredSuffix();
+    suffix =
+        QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchContent).preferredSuffix();
     return suffix.isEmpty() ? QStringLiteral("jpg") : keepSafe(suffix, 5);
 }
 
@@ -93,8 +94,8 @@ QString PhotoUpload::start(const QString& dominio, const QString& cod, const QSt
         }
     };
     exchange_.upload(
-        exchange::serverUrl(dominio, QStringLiteral("/sistema/php/upload2.php"), query),
-        kFieldName, copy, std::move(handlers));
+        exchange::serverUrl(dominio, QStringLiteral("/sistema/php/upload2.php"), query), kFieldName,
+        copy, std::move(handlers));
     return name;
 }
 

@@ -86,14 +86,14 @@ ProfileScreen::ProfileScreen(Stage& stage, QWidget& mainView, const AppState& ap
     DesignArea::place(bar, QRect(645, 394, 140, 10));
 
     botox = controls::bottomButton(this, QStringLiteral("botox"), QStringLiteral("Voltar"), 120);
-    btnsalvarcad = controls::button(this, QStringLiteral("btnsalvarcad"),
-                                    QStringLiteral("Salvar Alterações"), QRect(160, 408, 240, 48),
-                                    Look::Primary, 18);
+    btnsalvarcad =
+        controls::button(this, QStringLiteral("btnsalvarcad"), QStringLiteral("Salvar Alterações"),
+                         QRect(160, 408, 240, 48), Look::Primary, 18);
     btncamera = controls::button(this, QStringLiteral("btncamera"), QStringLiteral("Tirar foto"),
                                  QRect(481, 408, 148, 48), Look::Secondary, 17);
-    btnarquivo = controls::button(this, QStringLiteral("btnarquivo"),
-                                  QStringLiteral("Escolher foto"), QRect(637, 408, 148, 48),
-                                  Look::Secondary, 17);
+    btnarquivo =
+        controls::button(this, QStringLiteral("btnarquivo"), QStringLiteral("Escolher foto"),
+                         QRect(637, 408, 148, 48), Look::Secondary, 15);
     for (QPushButton* b : {botox, btnsalvarcad, btncamera, btnarquivo}) {
         b->setAccessibleName(b->text());
     }
@@ -109,10 +109,11 @@ ProfileScreen::~ProfileScreen() {
 }
 
 QLineEdit* ProfileScreen::field(const QString& name, const QString& caption, const QRect& at) {
-    QLabel* label = controls::label(this, name + QStringLiteral("label"), caption,
-                                    QRect(at.x() + 4, at.y(), at.width() - 4, 14), 12,
-                                    Look::Caption);
-    QLineEdit* edit = controls::lineEdit(this, name, QRect(at.x(), at.y() + 14, at.width(), 40), 16);
+    QLabel* label =
+        controls::label(this, name + QStringLiteral("label"), caption,
+                        QRect(at.x() + 4, at.y(), at.width() - 4, 14), 12, Look::Caption);
+    QLineEdit* edit =
+        controls::lineEdit(this, name, QRect(at.x(), at.y() + 14, at.width(), 40), 16);
     edit->setAccessibleName(caption);
     label->setBuddy(edit);
     return edit;
@@ -179,11 +180,11 @@ void ProfileScreen::profileAnswered(const exchange::Answer& answer) {
     cadnome->setText(app_.identity.nome.value_or(QString()));  // 1
     const exchange::RecordAnswer record = answer.record();
     const std::pair<QLineEdit*, QString> fields[] = {
-        {cadtelres, QStringLiteral("telres")},       {cadendereco, QStringLiteral("endereco")},
-        {cadcidade, QStringLiteral("cidade")},       {cadestado, QStringLiteral("estado")},
-        {cadcep, QStringLiteral("cep")},             {cadtelcom, QStringLiteral("telcom")},
-        {cadtelcel, QStringLiteral("cel")},          {cadnascimento, QStringLiteral("nascimento")},
-        {cademail, QStringLiteral("email")},         {cadlogin, QStringLiteral("loggin")},
+        {cadtelres, QStringLiteral("telres")}, {cadendereco, QStringLiteral("endereco")},
+        {cadcidade, QStringLiteral("cidade")}, {cadestado, QStringLiteral("estado")},
+        {cadcep, QStringLiteral("cep")},       {cadtelcom, QStringLiteral("telcom")},
+        {cadtelcel, QStringLiteral("cel")},    {cadnascimento, QStringLiteral("nascimento")},
+        {cademail, QStringLiteral("email")},   {cadlogin, QStringLiteral("loggin")},
         {cadsenha, QStringLiteral("senha")},
     };
     for (const auto& [edit, name] : fields) {

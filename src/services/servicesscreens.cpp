@@ -9,7 +9,8 @@ namespace services {
 
 void registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
     registry.add(10, QStringLiteral("ProfileScreen"), [&s] {
-        return new ProfileScreen(s.stage, s.stageWidget, s.state, s.formats, s.exchange, s.platform);
+        return new ProfileScreen(s.stage, s.stageWidget, s.state, s.formats, s.exchange,
+                                 s.platform);
     });
     registry.add(66, QStringLiteral("LoyaltyScreen"),
                  [&s] { return new LoyaltyScreen(s.stage, s.ticker, s.state, s.exchange); });

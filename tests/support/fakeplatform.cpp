@@ -95,17 +95,17 @@ void FakePictureSource::open() {
     const Script now = *script;
     QTimer::singleShot(0, this, [this, now] {
         switch (now.outcome) {
-        case Outcome::Pick:
-            pick(now.text);
-            break;
-        case Outcome::Cancel:
-            cancel();
-            break;
-        case Outcome::Fail:
-            fail(now.text);
-            break;
-        case Outcome::None:
-            break;
+            case Outcome::Pick:
+                pick(now.text);
+                break;
+            case Outcome::Cancel:
+                cancel();
+                break;
+            case Outcome::Fail:
+                fail(now.text);
+                break;
+            case Outcome::None:
+                break;
         }
     });
 }

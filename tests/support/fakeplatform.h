@@ -195,7 +195,9 @@ public:
     FakePictureSource::Script libraryScript;
     QList<QPointer<FakePictureSource>> cameras;
     QList<QPointer<FakePictureSource>> libraries;
-    FakePictureSource* camera() const { return cameras.isEmpty() ? nullptr : cameras.last().data(); }
+    FakePictureSource* camera() const {
+        return cameras.isEmpty() ? nullptr : cameras.last().data();
+    }
     FakePictureSource* library() const {
         return libraries.isEmpty() ? nullptr : libraries.last().data();
     }

@@ -62,11 +62,10 @@ void DesktopCamera::open() {
             [this](QCamera::Error, const QString& why) { finish(why); });
     connect(imageCapture_, &QImageCapture::errorOccurred, this,
             [this](int, QImageCapture::Error, const QString& why) { finish(why); });
-    connect(imageCapture_, &QImageCapture::imageSaved, this,
-            [this](int, const QString& fileName) {
-                close();
-                emit picked(fileName);
-            });
+    connect(imageCapture_, &QImageCapture::imageSaved, this, [this](int, const QString& fileName) {
+        close();
+        emit picked(fileName);
+    });
     connect(take, &QPushButton::clicked, this, &DesktopCamera::capture);
     connect(cancel, &QPushButton::clicked, this, [this] {
         close();
