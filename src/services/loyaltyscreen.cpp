@@ -48,7 +48,7 @@ LoyaltyScreen::LoyaltyScreen(Stage& stage, FrameTicker& ticker, const AppState& 
         const int x = 48 + i * 140;
         // A faint place for each star, so a missing one reads as still to earn.
         controls::card(card, QStringLiteral("lugarestrela%1").arg(i + 1),
-                       QRect(x + 12, 100, 96, 96), Look::Sheet);
+                       QRect(x + 12, 100, 96, 96), Look::Card);
         estrela[i] = new QSvgWidget(QStringLiteral(":/artwork/icon-star.svg"), card);
         estrela[i]->setObjectName(QStringLiteral("estrela%1").arg(i + 1));
         DesignArea::place(estrela[i], QRect(x + 16, 104, 88, 88));
