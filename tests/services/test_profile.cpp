@@ -442,6 +442,39 @@ private slots:
         QVERIFY(!on.app.messageBox());
     }
 
+    void aBigPictureIsFittedIntoThePhotoArea() {
+        OnProfile on(false, profileAnswer(QStringLiteral("grande.png")));
+        on.app.server.answer(TestApp::kDominio, kFolder + "grande.png", png(1000, 800, Qt::gray),
+                             200, "image/png");
+        on.loaded();
+        QTRY_VERIFY(!on.loader()->picture().isNull());
+        // 1.4 times would cover the whole screen and its buttons.
+        QCOMPARE(DesignArea::designRect(on.loader()), QRect(481, 55, 311, 248));
+    }
+
+    void onlyTheUploadStartedLastShows() {
+        OnProfile on;
+        on.loaded();
+        on.app.server.hold(TestApp::kDominio, kUpload, "ok");
+        const QString first = QStringLiteral("42_20270104093015250.jpg");
+        const QString second = QStringLiteral("42_20270104093016250.jpg");
+        for (const QString& name : {first, second}) {
+            on.app.server.answer(TestApp::kDominio, kFolder + name, png(10, 10, Qt::blue), 200,
+                                 "image/png");
+        }
+        on.app.platform.library()->pick(on.pictureFile(QStringLiteral("a.jpg")));
+        on.app.platform.clock_.at = on.app.platform.clock_.at.addSecs(1);
+        on.app.platform.library()->pick(on.pictureFile(QStringLiteral("b.jpg")));
+        QCOMPARE(on.screen()->nomedaimagem, second);
+        QTRY_COMPARE(on.app.server.heldCount(kUpload), 2);
+        on.app.server.release(kUpload);
+        QTRY_COMPARE(on.app.server.count(kFolder + second), 1);
+        on.app.settle();
+        QTest::qWait(50);
+        on.app.settle();
+        QCOMPARE(on.app.server.count(kFolder + first), 0);
+    }
+
     void theRoadsWithoutADeviceDoNothing_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("camera") << "btncamera";
