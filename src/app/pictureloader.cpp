@@ -6,7 +6,12 @@
 #include <QPainter>
 
 #include "app/designarea.h"
+#include "app/loadprogress.h"
 #include "exchange/xmlexchange.h"
+
+QUrl pictureAddress(const QString& dominio, const QString& fileName) {
+    return pictureAddress(dominio, kPictureFolder, fileName);
+}
 
 QUrl pictureAddress(const QString& dominio, const QString& folder, const QString& fileName) {
     QUrl url = exchange::serverUrl(dominio, folder);
@@ -24,6 +29,7 @@ PictureLoader::PictureLoader(QNetworkAccessManager& network, QSizeF scale, QWidg
 }
 
 void PictureLoader::load(const QUrl& url) {
+    last_ = url;
     QNetworkReply* reply = network_.get(QNetworkRequest(url));
     // Owned by the loader: removing the loader drops the load with it.
     reply->setParent(this);
@@ -39,27 +45,28 @@ void PictureLoader::load(const QUrl& url) {
         }
         picture_ = image;
         const QRect at = DesignArea::designRect(this);
-        DesignArea::place(this,
-                          QRect(at.topLeft(), QSize(qRound(image.width() * scale_.width()),
-                                                    qRound(image.height() * scale_.height()))));
+        DesignArea::place(this, QRect(at.topLeft(), shownSize(image.size())));
         update();
         emit complete();
     });
 }
 
-int PictureLoader::progressValue(qint64 loaded, qint64 total) {
-    if (total <= 0) {
-        return 0;
+QSize PictureLoader::shownSize(const QSize& picture) const {
+    QSize shown(qRound(picture.width() * scale_.width()),
+                qRound(picture.height() * scale_.height()));
+    if (largest_.isValid() &&
+        (shown.width() > largest_.width() || shown.height() > largest_.height())) {
+        shown.scale(largest_, Qt::KeepAspectRatio);
     }
-    return int(qBound<qint64>(0, loaded, total) * kProgressSteps / total);
+    return shown;
+}
+
+int PictureLoader::progressValue(qint64 loaded, qint64 total) {
+    return loadprogress::barValue(loaded, total).value_or(0);
 }
 
 QString PictureLoader::progressCaption(qint64 loaded, qint64 total) {
-    if (total <= 0) {
-        return QStringLiteral("Carregando...");
-    }
-    const qint64 part = qBound<qint64>(0, loaded, total);
-    return QStringLiteral("Carregando: %1 %").arg((part * 100 + total - 1) / total);
+    return loadprogress::caption(loaded, total);
 }
 
 void PictureLoader::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -8,27 +9,34 @@
 
 class QNetworkAccessManager;
 
-// A picture on the business's host: `folder` (a path ending in "/") and the
-// file name as one path segment, encoded once, so a blank, "#", "?" or "/"
-// in the name stays part of the name.
+// The server's picture folder on the business's host.
+inline const QString kPictureFolder = QStringLiteral("/sistema/imgclientes/");
+
+// The address of a picture in the server's picture folder: the file name as
+// one path segment, encoded once, so a blank, "#", "?" or "/" in the name
+// stays part of the name.
+QUrl pictureAddress(const QString& dominio, const QString& fileName);
+// The same in another folder of the host (a path ending in "/").
 QUrl pictureAddress(const QString& dominio, const QString& folder, const QString& fileName);
 
-// Loads one picture by GET and shows it at its own size times `scale`, from
-// the top left of where it was placed. Deleting it drops the load.
+// Loads one picture by GET and shows it at `scale` times its size. Deleting
+// it drops the load. A failed load leaves the picture shown before.
 class PictureLoader : public QWidget {
     Q_OBJECT
 public:
     PictureLoader(QNetworkAccessManager& network, QSizeF scale, QWidget* parent);
+    // The largest size shown, in design units: a bigger picture is fitted
+    // inside, keeping its proportions. None by default.
+    void setLargestShown(const QSize& design) { largest_ = design; }
     void load(const QUrl& url);
     const QImage& picture() const { return picture_; }
+    QUrl lastAddress() const { return last_; }
     bool loaded() const { return !picture_.isNull(); }
 
-    // A progress bar's steps: hundredths of a per cent, so the fraction shows.
-    static constexpr int kProgressSteps = 10000;
-    // The bar's value for a progress report; 0 while the total is unknown.
+    // The bar's value for a progress report (see loadprogress); 0 while the
+    // total is unknown.
     static int progressValue(qint64 loaded, qint64 total);
-    // "Carregando: N %" with N rounded up (0.2 % shows 1, 99.01 % shows 100);
-    // "Carregando..." while the total is unknown, never a division by it.
+    // "Carregando: N %" rounded up; "Carregando..." while the total is unknown.
     static QString progressCaption(qint64 loaded, qint64 total);
 
 signals:
@@ -39,7 +47,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize shownSize(const QSize& picture) const;
+
     QNetworkAccessManager& network_;
     QSizeF scale_;
+    QSize largest_;
     QImage picture_;
+    QUrl last_;
 };

@@ -8,6 +8,7 @@
 #include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/loadprogress.h"
 #include "app/textformat.h"
 
 namespace booking {
@@ -37,7 +38,7 @@ ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAcce
     txtcategoria->setTextFormat(Qt::PlainText);
     bar = new QProgressBar(p);
     bar->setObjectName(QStringLiteral("bar"));
-    bar->setRange(0, PictureLoader::kProgressSteps);
+    bar->setRange(0, loadprogress::kBarSteps);
     bar->setTextVisible(false);
     DesignArea::place(bar, QRect(250, 176, 246, 16));
     labellabel =

@@ -27,7 +27,7 @@ class ProfessionalPhotoPanel : public PanelClip {
 public:
     static constexpr int kOpenStep = 10;
     static constexpr int kClosingLast = 18;
-    static inline const QString kFolder = QStringLiteral("/sistema/imgclientes/");
+    static inline const QString kFolder = kPictureFolder;
     // The photo shows at 83 % of its width and 80 % of its height.
     static constexpr double kScaleX = 0.83;
     static constexpr double kScaleY = 0.80;

@@ -16,6 +16,7 @@ class ConnectivityMonitor;
 class DeviceClock;
 class DeviceInfo;
 class KeepAwake;
+class PictureSource;
 class PlusOneButton;
 class PushService;
 class SecureStore;
@@ -42,6 +43,11 @@ public:
     };
     virtual std::unique_ptr<PlusOneButton> makePlusOne(QWidget* stage,
                                                        const PlusOneSettings& settings) = 0;
+
+    // The camera's still-picture capture and the picture library's picker,
+    // each over `stage`.
+    virtual std::unique_ptr<PictureSource> makeCamera(QWidget* stage) = 0;
+    virtual std::unique_ptr<PictureSource> makePictureLibrary(QWidget* stage) = 0;
 
     virtual SecureStore& secureStore() = 0;
     virtual DeviceInfo& deviceInfo() = 0;

@@ -10,6 +10,7 @@
 #include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/loadprogress.h"
 #include "app/pictureloader.h"
 #include "app/textformat.h"
 #include "services/earlierphotossession.h"
@@ -68,7 +69,7 @@ EarlierPhotoView::EarlierPhotoView(FrameTicker& ticker, QNetworkAccessManager& n
 
     carguinha = new QProgressBar(this);
     carguinha->setObjectName(QStringLiteral("carguinha"));
-    carguinha->setRange(0, PictureLoader::kProgressSteps);
+    carguinha->setRange(0, loadprogress::kBarSteps);
     carguinha->setTextVisible(false);
     DesignArea::place(carguinha, QRect(535, 200, 233, 16));
     textinho =

@@ -6,6 +6,8 @@
 #include "app/screenregistry.h"
 #include "services/earlierphotosscreen.h"
 #include "services/earlierphotossession.h"
+#include "services/loyaltyscreen.h"
+#include "services/profilescreen.h"
 
 namespace services {
 
@@ -14,6 +16,12 @@ void registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
     registry.add(65, QStringLiteral("EarlierPhotosScreen"), [&s, photos] {
         return new EarlierPhotosScreen(s.stage, s.ticker, s.state, s.exchange, *photos);
     });
+    registry.add(10, QStringLiteral("ProfileScreen"), [&s] {
+        return new ProfileScreen(s.stage, s.stageWidget, s.state, s.formats, s.exchange,
+                                 s.platform);
+    });
+    registry.add(66, QStringLiteral("LoyaltyScreen"),
+                 [&s] { return new LoyaltyScreen(s.stage, s.ticker, s.state, s.exchange); });
 }
 
 }  // namespace services

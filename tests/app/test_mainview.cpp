@@ -48,8 +48,8 @@ private slots:
         TestApp app;
         app.launch();
         Screen* before = app.v().currentScreen();
-        QVERIFY(!app.v().hasScreen(66));
-        app.v().goTo(66);
+        QVERIFY(!app.v().hasScreen(99));
+        app.v().goTo(99);
         QCOMPARE(app.v().currentNumber(), 1);
         QCOMPARE(app.v().currentScreen(), before);
     }

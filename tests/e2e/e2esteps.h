@@ -19,12 +19,13 @@ inline std::unique_ptr<MainView> startedStage(ProbingPlatform& platform, const S
     return view;
 }
 
-// Waits for the log-in button, then logs in with the demo password and
-// waits for the screen the answer leads to.
-inline void logIn(MainView& view, const QString& login) {
+// Waits for the log-in button, then logs in (with the demo password unless
+// told) and waits for the screen the answer leads to.
+inline void logIn(MainView& view, const QString& login,
+                  const QString& password = QStringLiteral("demo123")) {
     QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), 20000);
     view.findChild<QLineEdit*>("txtlogin")->setText(login);
-    view.findChild<QLineEdit*>("txtsenha")->setText("demo123");
+    view.findChild<QLineEdit*>("txtsenha")->setText(password);
     const int before = view.currentNumber();
     QTest::mouseClick(view.findChild<QPushButton*>("btnentrar"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(view.currentNumber() != before, 20000);

@@ -50,8 +50,9 @@ public:
     QNetworkProxy proxy() const {
         return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port_);
     }
-    QList<LoggedRequest> log() const {
-        QList<LoggedRequest> all;
+    // Every request it logged, in order, as the log's records.
+    QList<QJsonObject> records() const {
+        QList<QJsonObject> all;
         QFile f(logPath_);
         if (!f.open(QIODevice::ReadOnly)) {
             return all;
@@ -59,20 +60,36 @@ public:
         for (const QByteArray& line : f.readAll().split('\n')) {
             const QJsonObject o = QJsonDocument::fromJson(line).object();
             if (!o.isEmpty()) {
-                all.append({o["method"].toString(), o["host"].toString(), o["path"].toString(),
-                            o["body"].toString()});
+                all.append(o);
             }
         }
         return all;
     }
+    QList<LoggedRequest> log() const {
+        QList<LoggedRequest> all;
+        for (const QJsonObject& o : records()) {
+            all.append({o["method"].toString(), o["host"].toString(), o["path"].toString(),
+                        o["body"].toString()});
+        }
+        return all;
+    }
 
-    // A request of the test's own, through the same proxy.
+    // Requests of the test's own, through the same proxy.
     QByteArray post(const QString& host, const QString& path, const QByteArray& body) const {
         QNetworkAccessManager nam;
         nam.setProxy(proxy());
         QNetworkRequest request(QUrl(QStringLiteral("http://") + host + path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
-        QNetworkReply* reply = nam.post(request, body);
+        return finish(nam.post(request, body));
+    }
+    QByteArray get(const QString& host, const QString& path) const {
+        QNetworkAccessManager nam;
+        nam.setProxy(proxy());
+        return finish(nam.get(QNetworkRequest(QUrl(QStringLiteral("http://") + host + path))));
+    }
+
+private:
+    static QByteArray finish(QNetworkReply* reply) {
         QElapsedTimer waited;
         waited.start();
         while (!reply->isFinished() && waited.elapsed() < 20000) {
@@ -83,7 +100,6 @@ public:
         return answer;
     }
 
-private:
     QTemporaryDir dir_;
     QString logPath_;
     QProcess process_;

@@ -38,13 +38,13 @@ void enterMenu(TestApp& app) {
 void buttonTable(bool withExisting = true) {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("target");
-    QTest::newRow("fidelidade") << "btnfidelidade" << 66;
-    QTest::newRow("cadastro") << "btnravipe" << 10;
     QTest::newRow("servicos") << "btnservico" << 50;
     QTest::newRow("promocoes") << "btn_promo" << 20;
     QTest::newRow("mapa") << "btnmapa" << 26;
     if (withExisting) {
         QTest::newRow("fotos") << "btngaleria" << 65;
+        QTest::newRow("fidelidade") << "btnfidelidade" << 66;
+        QTest::newRow("cadastro") << "btnravipe" << 10;
         QTest::newRow("agenda") << "btnwh1" << 15;
     }
 }
@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(app.v().currentNumber(), target);
     }
 
-    // The screens still to come; the agenda menu (15) and the photos (65) exist.
+    // The screens still to come; the agenda menu (15), the photos (65), the
+    // loyalty (66) and the profile (10) exist.
     void buttonOfAMissingScreenDoesNothing_data() { buttonTable(false); }
     void buttonOfAMissingScreenDoesNothing() {
         QFETCH(QString, button);

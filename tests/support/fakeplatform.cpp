@@ -87,6 +87,43 @@ std::unique_ptr<platform::PushService> FakePlatform::makePushService(const QStri
     return push;
 }
 
+void FakePictureSource::open() {
+    ++opens;
+    if (!script || script->outcome == Outcome::None) {
+        return;
+    }
+    const Script now = *script;
+    QTimer::singleShot(0, this, [this, now] {
+        switch (now.outcome) {
+            case Outcome::Pick:
+                pick(now.text);
+                break;
+            case Outcome::Cancel:
+                cancel();
+                break;
+            case Outcome::Fail:
+                fail(now.text);
+                break;
+            case Outcome::None:
+                break;
+        }
+    });
+}
+
+std::unique_ptr<platform::PictureSource> FakePlatform::makeCamera(QWidget*) {
+    auto source = std::make_unique<FakePictureSource>(&hasCamera);
+    source->script = &cameraScript;
+    cameras.append(source.get());
+    return source;
+}
+
+std::unique_ptr<platform::PictureSource> FakePlatform::makePictureLibrary(QWidget*) {
+    auto source = std::make_unique<FakePictureSource>(&hasLibrary);
+    source->script = &libraryScript;
+    libraries.append(source.get());
+    return source;
+}
+
 std::unique_ptr<platform::PlusOneButton> FakePlatform::makePlusOne(QWidget*,
                                                                    const PlusOneSettings& s) {
     plusOnes.append(s);

@@ -12,6 +12,7 @@
 #include "platform/deviceclock.h"
 #include "platform/deviceinfo.h"
 #include "platform/keepawake.h"
+#include "platform/picturesource.h"
 #include "platform/platformservices.h"
 #include "platform/plusonebutton.h"
 #include "platform/pushservice.h"
@@ -112,6 +113,32 @@ private:
     bool shown_ = true;
 };
 
+// The camera or the picture library: a test scripts what the customer does
+// once it is open (a choice, a cancel, a failure), or plays it by hand.
+class FakePictureSource : public platform::PictureSource {
+    Q_OBJECT
+public:
+    enum class Outcome { None, Pick, Cancel, Fail };
+    explicit FakePictureSource(bool* available) : available_(available) {}
+    bool available() const override { return *available_; }
+    void open() override;
+    // Plays the outcome now.
+    void pick(const QString& filePath) { emit picked(filePath); }
+    void cancel() { emit canceled(); }
+    void fail(const QString& why) { emit failed(why); }
+    int opens = 0;
+
+    // The outcome of the next open, played as a later event.
+    struct Script {
+        Outcome outcome = Outcome::None;
+        QString text;  // the file picked, or the failure's description
+    };
+    Script* script = nullptr;
+
+private:
+    bool* available_;
+};
+
 class FakePlatform : public platform::PlatformServices {
 public:
     FakePlatform();
@@ -123,6 +150,8 @@ public:
     std::unique_ptr<platform::PushService> makePushService(const QString& senderId) override;
     std::unique_ptr<platform::PlusOneButton> makePlusOne(QWidget*,
                                                          const PlusOneSettings& settings) override;
+    std::unique_ptr<platform::PictureSource> makeCamera(QWidget*) override;
+    std::unique_ptr<platform::PictureSource> makePictureLibrary(QWidget*) override;
     platform::SecureStore& secureStore() override { return store; }
     platform::DeviceInfo& deviceInfo() override { return info; }
     platform::DeviceClock& clock() override { return clock_; }
@@ -158,4 +187,18 @@ public:
     QList<PlusOneSettings> plusOnes;
     int plusOnesShown = 0;  // +1 buttons on the screen now
     QList<QPointer<FakePush>> pushes;
+
+    // The picture sources made last, and what the next opens will do.
+    bool hasCamera = true;
+    bool hasLibrary = true;
+    FakePictureSource::Script cameraScript;
+    FakePictureSource::Script libraryScript;
+    QList<QPointer<FakePictureSource>> cameras;
+    QList<QPointer<FakePictureSource>> libraries;
+    FakePictureSource* camera() const {
+        return cameras.isEmpty() ? nullptr : cameras.last().data();
+    }
+    FakePictureSource* library() const {
+        return libraries.isEmpty() ? nullptr : libraries.last().data();
+    }
 };

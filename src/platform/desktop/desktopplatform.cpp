@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "platform/desktop/desktopcamera.h"
 #include "platform/desktop/desktopmonitor.h"
+#include "platform/desktop/desktoppicturelibrary.h"
 #include "platform/desktop/desktopplusone.h"
 #include "platform/desktop/desktoppush.h"
 #include "platform/desktop/desktoptoast.h"
@@ -34,6 +36,14 @@ std::unique_ptr<PushService> DesktopPlatform::makePushService(const QString& /*s
 std::unique_ptr<PlusOneButton> DesktopPlatform::makePlusOne(QWidget* stage,
                                                             const PlusOneSettings& settings) {
     return std::make_unique<DesktopPlusOne>(stage, settings);
+}
+
+std::unique_ptr<PictureSource> DesktopPlatform::makeCamera(QWidget* stage) {
+    return std::make_unique<DesktopCamera>(stage);
+}
+
+std::unique_ptr<PictureSource> DesktopPlatform::makePictureLibrary(QWidget* stage) {
+    return std::make_unique<DesktopPictureLibrary>(stage);
 }
 
 QString DesktopPlatform::storageRoot() {

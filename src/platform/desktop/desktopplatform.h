@@ -23,6 +23,8 @@ public:
     std::unique_ptr<PushService> makePushService(const QString& senderId) override;
     std::unique_ptr<PlusOneButton> makePlusOne(QWidget* stage,
                                                const PlusOneSettings& settings) override;
+    std::unique_ptr<PictureSource> makeCamera(QWidget* stage) override;
+    std::unique_ptr<PictureSource> makePictureLibrary(QWidget* stage) override;
     SecureStore& secureStore() override { return store_; }
     DeviceInfo& deviceInfo() override { return info_; }
     DeviceClock& clock() override { return clock_; }

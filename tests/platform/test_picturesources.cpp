@@ -1,0 +1,91 @@
+// The desktop's picture sources: the picker opens without waiting and hands
+// back one file or a cancel; neither it nor the camera counts as the app
+// going to the background; without a video input the camera has nothing
+// to open.
+#include <QCameraDevice>
+#include <QFile>
+#include <QFileDialog>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/desktop/desktopcamera.h"
+#include "platform/desktop/desktoplifecycle.h"
+#include "platform/desktop/desktoppicturelibrary.h"
+
+class TestPictureSources : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void pickerOpensWithoutWaitingAndHandsBackTheFile() {
+        QWidget stage;
+        stage.resize(800, 480);
+        stage.show();
+        platform::DesktopLifecycle life({});
+        life.watch(&stage);
+        QSignalSpy off(&life, &platform::AppLifecycle::deactivated);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("minha foto #1.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not really a picture");
+        file.close();
+
+        platform::DesktopPictureLibrary library(&stage);
+        QVERIFY(library.available());
+        QSignalSpy picked(&library, &platform::PictureSource::picked);
+        QSignalSpy canceled(&library, &platform::PictureSource::canceled);
+        library.open();  // returns at once: nothing waits on the picker
+        QFileDialog* dialog = library.dialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        library.open();  // already open: still one picker
+        QCOMPARE(stage.findChildren<QFileDialog*>().size(), 1);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // as the "Abrir" button does
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.first().first().toString(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(canceled.size(), 0);
+        QTRY_VERIFY(!library.dialog());
+        QCOMPARE(off.size(), 0);
+        QVERIFY(stage.isVisible());
+    }
+
+    void pickerCancelIsOneCancel() {
+        QWidget stage;
+        stage.show();
+        platform::DesktopPictureLibrary library(&stage);
+        QSignalSpy picked(&library, &platform::PictureSource::picked);
+        QSignalSpy canceled(&library, &platform::PictureSource::canceled);
+        library.open();
+        QVERIFY(library.dialog());
+        library.dialog()->reject();
+        QCOMPARE(canceled.size(), 1);
+        QCOMPARE(picked.size(), 0);
+        QTRY_VERIFY(!library.dialog());
+        // Open again after a cancel.
+        library.open();
+        QVERIFY(library.dialog());
+    }
+
+    void cameraWithoutVideoInputOpensNothing() {
+        if (!QMediaDevices::videoInputs().isEmpty()) {
+            QSKIP("this machine has a camera");
+        }
+        QWidget stage;
+        stage.show();
+        platform::DesktopCamera camera(&stage);
+        QVERIFY(!camera.available());
+        QSignalSpy any(&camera, &platform::PictureSource::failed);
+        camera.open();
+        QVERIFY(!camera.view());
+        QCOMPARE(stage.findChildren<QWidget*>().size(), 0);
+        QCOMPARE(any.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestPictureSources)
+#include "test_picturesources.moc"
