@@ -33,9 +33,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, const
 // A field that shows what the server or the customer's data say: plain text.
 QLabel* field(QWidget* parent, const QString& name, const QRect& design, int fontSize,
               Look look = Look::Heading) {
-    QLabel* l = controls::label(parent, name, QString(), design, fontSize, look);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return controls::label(parent, name, QString(), design, fontSize, look);
 }
 
 QWidget* page(QWidget* parent, const QString& name) {
@@ -107,10 +105,12 @@ BookingBox::BookingBox(FrameTicker& ticker, Stage& stage, const AppState& app,
     codfunc = field(form_, QStringLiteral("codfunc"), QRect(224, 204, 76, 20), 15, Look::Caption);
     nomepro = field(form_, QStringLiteral("nomepro"), QRect(24, 224, 276, 30), 19);
 
-    caption(form_, QStringLiteral("rotuloservico"), QStringLiteral("Serviço"),
-            QRect(368, 80, 200, 20));
+    QLabel* serviceCaption = caption(form_, QStringLiteral("rotuloservico"),
+                                     QStringLiteral("Serviço"), QRect(368, 80, 200, 20));
     comboservice = new ServiceCombo(form_);
     comboservice->setObjectName(QStringLiteral("comboservice"));
+    serviceCaption->setBuddy(comboservice);
+    comboservice->view()->setAccessibleName(serviceCaption->text());
     comboservice->setCursor(Qt::PointingHandCursor);
     DesignArea::place(comboservice, QRect(368, 100, 328, 44));
     auto* hand = art(form_, QStringLiteral("maozinha2"), QStringLiteral(":/artwork/hand-point.svg"),

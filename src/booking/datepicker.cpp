@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/designarea.h"
+#include "booking/datepickeraccessible.h"
 #include "platform/deviceclock.h"
 
 namespace booking {
@@ -221,6 +222,8 @@ DatePicker::DatePicker(const platform::DeviceClock& clock, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
     resize(sizeHint());
+    // Drawn days are no widgets: a screen reader finds them through this.
+    DatePickerAccessible::install();
 }
 
 DatePicker::~DatePicker() = default;
@@ -315,6 +318,7 @@ void DatePicker::drawDateGrid(int monthIndex, int year) {
         const QDate date(year, monthIndex + 1, d);
         Cell cell;
         cell.name = QStringLiteral("%1/%2/%3").arg(d).arg(monthIndex + 1).arg(year);
+        cell.date = date;
         cell.box = QRectF(kCalendar.x() + kColumnStep * (column - 1),
                           kCalendar.y() + kRowStep * row + kFirstRowTop, kCellWidth, kCellHeight);
         cell.opacity = date == xDate.date() ? kPresetOpacity : 1;
@@ -340,6 +344,23 @@ void DatePicker::onDateClick(int day) {
     const QDate date(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
     selectDate = date >= todayDate.date() ? calendar->cells[day - 1].name : kPast;
     emit selected(selectDate);
+}
+
+void DatePicker::tapDay(int day) {
+    if (calendar && day >= 1 && day <= int(calendar->cells.size())) {
+        onDateClick(day);
+    }
+}
+
+void DatePicker::tapArrow(bool next) {
+    if (!calendar) {
+        return;
+    }
+    if (next) {
+        onNextClick();
+    } else {
+        onPrevClick();
+    }
 }
 
 void DatePicker::onNextClick() {

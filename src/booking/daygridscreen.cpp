@@ -27,6 +27,7 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
     : Screen(5), stage_(stage), input_(input), session_(session) {
     controls::titleBand(this, QStringLiteral("Escolha o seu horário"));
     lista = new DayGrid(this);
+    lista->setAccessibleName(QStringLiteral("Escolha o seu horário"));
     DesignArea::place(lista, QRect(24, 80, 496, 312));
     animagrade = new Spinner(ticker, this);
     animagrade->setObjectName(QStringLiteral("animagrade"));

@@ -4,6 +4,8 @@
 #include <QAccessibleActionInterface>
 #include <QWidget>
 
+#include "app/designarea.h"
+
 namespace testsupport {
 
 namespace {
@@ -45,6 +47,57 @@ QStringList unnamedControls(QWidget* root) {
     QStringList unnamed;
     walk(QAccessible::queryAccessibleInterface(root), unnamed, 0);
     return unnamed;
+}
+
+namespace {
+
+// Whether a tap at the widget's centre reaches it, rather than what lies over it.
+bool reachable(QWidget* w) {
+    QWidget* top = w->window();
+    QWidget* hit = top->childAt(w->mapTo(top, w->rect().center()));
+    return hit == w || (hit && w->isAncestorOf(hit));
+}
+
+QList<QWidget*> keyboardWay(QWidget* container) {
+    QList<QWidget*> way;
+    QWidget* start = container->window();
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && reachable(w)) {
+            way.append(w);
+        }
+        if (way.size() > 1000) {
+            break;
+        }
+    }
+    return way;
+}
+
+}  // namespace
+
+QStringList focusPath(QWidget* container) {
+    QStringList names;
+    for (QWidget* w : keyboardWay(container)) {
+        names << w->objectName();
+    }
+    return names;
+}
+
+QStringList outOfReadingOrder(QWidget* container) {
+    const QList<QWidget*> way = keyboardWay(container);
+    QWidget* top = container->window();
+    const double row = 8 * DesignArea::scaleOf(top).height();
+    QStringList wrong;
+    for (qsizetype i = 1; i < way.size(); ++i) {
+        const QPoint a = way[i - 1]->mapTo(top, QPoint(0, 0));
+        const QPoint b = way[i]->mapTo(top, QPoint(0, 0));
+        const bool up = b.y() < a.y() - row;
+        const bool left = qAbs(b.y() - a.y()) <= row && b.x() < a.x();
+        if (up || left) {
+            wrong << way[i - 1]->objectName() + QStringLiteral(" -> ") + way[i]->objectName();
+        }
+    }
+    return wrong;
 }
 
 }  // namespace testsupport
