@@ -1,5 +1,6 @@
 #include "booking/datepicker.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -328,6 +329,9 @@ void DatePicker::drawDateGrid(int monthIndex, int year) {
     }
 
     calendar = std::move(month);
+    // A screen reader hears the new month's title.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // The old cells are gone, and with them any hover or press on them.
     if (hovered_.kind == Target::Day) {
         hovered_ = {};

@@ -289,6 +289,10 @@ private slots:
         c.app.keyPress(Qt::Key_Return);
         QVERIFY(c.app.messageBox());
         expectReadable(c, c.app.messageBox(), "1 message");
+        auto* ok = c.app.messageBox()->findChild<QPushButton*>("messagebutton");
+        QCOMPARE(nameOf(ok), QStringLiteral("OK"));
+        QCOMPARE(accessible(ok)->text(QAccessible::Description),
+                 QStringLiteral("Você deve preencher o Login"));
         c.app.answerMessage();
 
         c.app.click("btnesqueci");
@@ -316,6 +320,8 @@ private slots:
         c.app.keyRelease(Qt::Key_Menu);
         QVERIFY(c.app.v().options().isVisible());
         expectReadable(c, &c.app.v().options(), "options");
+        // Over the bottom band, after the screen's own controls.
+        QCOMPARE(testsupport::focusPath(c.app.view.get()).last(), QStringLiteral("botao"));
         c.app.keyPress(Qt::Key_Menu);
         c.app.keyRelease(Qt::Key_Menu);
         c.to(15);
@@ -331,6 +337,7 @@ private slots:
         c.loggedIn();
         c.to(3);
         expectReadable(c, c.screen(), "3 loading");
+        QTRY_COMPARE(c.app.server.heldCount(kProfessionals), 1);
         c.app.server.release(kProfessionals);
         QTRY_VERIFY(c.professionals()->isEnabled());
         QCOMPARE(nameOf(c.professionals()), QStringLiteral("Com quem você quer agendar?"));
