@@ -664,6 +664,9 @@ private slots:
         }
         QWidget* shown = c.app.find(control);
         QVERIFY2(shown && shown->isVisible(), qPrintable(control));
+        if (QTest::currentDataTag() == QByteArray("box description")) {
+            c.app.render("05-box-markup");
+        }
         // A screen reader reads what the customer sees: the words, markup and all.
         if (auto* edit = qobject_cast<QTextEdit*>(shown)) {
             QVERIFY2(edit->toPlainText().contains(expected), qPrintable(edit->toPlainText()));
