@@ -19,19 +19,6 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
 
 void OptionsPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // It lies over the bottom band of the screen shown: the keyboard
-    // reaches it after the screen's own controls. Qt 6.4 does not move a
-    // widget behind the chain's last one, so the last one steps over it.
-    const auto focusableBefore = [this](QWidget* w) {
-        do {
-            w = w->previousInFocusChain();
-        } while (w != window() && (w == botao || w->focusPolicy() == Qt::NoFocus));
-        return w == window() ? nullptr : w;
-    };
-    QWidget* last = focusableBefore(window());
-    QWidget* beforeLast = last ? focusableBefore(last) : nullptr;
-    if (beforeLast) {
-        setTabOrder(beforeLast, botao);
-        setTabOrder(beforeLast, last);
-    }
+    // It lies over the bottom band of the screen shown.
+    controls::readLast(botao);
 }

@@ -207,6 +207,10 @@ BookingBox::BookingBox(FrameTicker& ticker, Stage& stage, const AppState& app,
     filmeajudaagenda = new HelpOverlay(ticker, HelpOverlay::Closer::Outrafech, bookingBoxHelp(),
                                        this, QRect(0, 0, 800, 384));
     filmeajudaagenda->setObjectName(QStringLiteral("filmeajudaagenda"));
+    // The form's row of buttons is read after the help over the rest of it.
+    for (QWidget* w : {btnoutradata, btnoutropro, ajudbtn, btnagendar}) {
+        controls::readLast(w);
+    }
 
     connect(this, &Clip::stepChanged, this, [this](int step) {
         form_->setVisible(step < kFailureStep);

@@ -88,6 +88,11 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
         }
     };
     agendamento = new BookingBox(ticker, stage, app, exchange, devices, std::move(host), this);
+    // The keyboard reads the photo over the grid before the card beside it,
+    // and the bottom band last, after the panels over the rest.
+    setTabOrder(lista, fotofunc->btnfecha);
+    controls::readLast(btnretu);
+    controls::readLast(btnajudaroot);
 
     DaySchedule& schedule = session_.schedule;
     connect(&schedule, &DaySchedule::gridDisabled, this,

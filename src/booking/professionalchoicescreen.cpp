@@ -84,9 +84,10 @@ ProfessionalChoiceScreen::ProfessionalChoiceScreen(Stage& stage, FrameTicker& ti
     btnhelpfunc = controls::button(this, QStringLiteral("btnhelpfunc"), QStringLiteral("Ajuda"),
                                    QRect(616, 408, 160, 48), Look::Secondary, 18);
     back2 = controls::bottomButton(this, QStringLiteral("back2"), QStringLiteral("Voltar"), 160);
-    // The bottom band reads left to right.
-    setTabOrder(back2, btnhelpfunc);
     ajudafunc = new ProfessionalHelpOverlay(ticker, combofunc, this);
+    // The bottom band is read last, left to right, after the help over the rest.
+    controls::readLast(back2);
+    controls::readLast(btnhelpfunc);
 }
 
 void ProfessionalChoiceScreen::setUp() {

@@ -229,7 +229,8 @@ QByteArray nothingBooked() {
 void expectReadable(Customer& c, QWidget* container, const QString& where) {
     const QStringList unnamed = testsupport::unnamedControls(c.app.view.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(where + QStringLiteral(": ") + unnamed.join(u", ")));
-    const QStringList wrong = testsupport::outOfReadingOrder(container);
+    QStringList wrong = testsupport::outOfReadingOrder(container);
+    wrong += testsupport::outOfReadingOrder(c.app.view.get());
     QVERIFY2(wrong.isEmpty(),
              qPrintable(where + QStringLiteral(": ") + wrong.join(u", ") + QStringLiteral(" in ") +
                         testsupport::focusPath(container).join(u", ")));
@@ -391,6 +392,9 @@ private slots:
         c.app.click("btnfoto");
         c.openUp(screen->fotofunc);
         expectReadable(c, screen->fotofunc, "5 photo");
+        // The photo over the grid, the card beside it, then the bottom band.
+        QCOMPARE(testsupport::focusPath(c.screen()),
+                 QStringList({"btnfecha", "botaoabrir", "btnfoto", "btnretu", "btnajudaroot"}));
         c.app.click("btnfecha");
         c.app.step(40);
 
@@ -408,6 +412,10 @@ private slots:
         c.app.click("ajudbtn");
         c.openUp(box->filmeajudaagenda);
         expectReadable(c, box->filmeajudaagenda, "box help");
+        QCOMPARE(
+            testsupport::focusPath(c.screen()),
+            QStringList({"outrobtnfecha", "btnoutradata", "btnoutropro", "ajudbtn", "btnagendar"}));
+        c.app.click("outrobtnfecha");
         c.app.step(40);
 
         c.chooseService(record({{"saida", "recomenda"},

@@ -4,8 +4,6 @@
 #include <QAccessibleActionInterface>
 #include <QWidget>
 
-#include "app/designarea.h"
-
 namespace testsupport {
 
 namespace {
@@ -86,14 +84,15 @@ QStringList focusPath(QWidget* container) {
 QStringList outOfReadingOrder(QWidget* container) {
     const QList<QWidget*> way = keyboardWay(container);
     QWidget* top = container->window();
-    const double row = 8 * DesignArea::scaleOf(top).height();
+    const auto place = [top](QWidget* w) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); };
     QStringList wrong;
     for (qsizetype i = 1; i < way.size(); ++i) {
-        const QPoint a = way[i - 1]->mapTo(top, QPoint(0, 0));
-        const QPoint b = way[i]->mapTo(top, QPoint(0, 0));
-        const bool up = b.y() < a.y() - row;
-        const bool left = qAbs(b.y() - a.y()) <= row && b.x() < a.x();
-        if (up || left) {
+        const QRect a = place(way[i - 1]);
+        const QRect b = place(way[i]);
+        // Back left is a new line only below; back up a new column only to the right.
+        const bool backLeft = b.right() < a.left() && b.top() <= a.bottom();
+        const bool backUp = b.bottom() < a.top() && b.left() <= a.right();
+        if (backLeft || backUp) {
             wrong << way[i - 1]->objectName() + QStringLiteral(" -> ") + way[i]->objectName();
         }
     }

@@ -14,8 +14,8 @@ QStringList unnamedControls(QWidget* root);
 // The keyboard's way through `container`'s visible controls that a tap can
 // reach (not covered by an overlay), as object names in focus-chain order.
 QStringList focusPath(QWidget* container);
-// Each step of that way that goes back up the screen, or left on the same
-// row: "from -> to". Rows are 8 design units apart at the least.
+// Each step of that way that goes back left but not down to a new line, or
+// back up but not right to a new column: "from -> to".
 QStringList outOfReadingOrder(QWidget* container);
 
 }  // namespace testsupport
