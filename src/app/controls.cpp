@@ -73,24 +73,6 @@ void takeDefaultFormat(QWidget* widget, const QString& objectName, const QRect& 
     formats.applyDefault(widget);
 }
 
-void readLast(QWidget* widget) {
-    QWidget* top = widget->window();
-    const auto focusableBefore = [widget, top](QWidget* w) {
-        do {
-            w = w->previousInFocusChain();
-        } while (w != top && (w == widget || w->focusPolicy() == Qt::NoFocus));
-        return w == top ? nullptr : w;
-    };
-    // Qt 6.4 does not move a widget behind the way's last one: the last one
-    // steps over it instead.
-    QWidget* last = focusableBefore(top);
-    QWidget* beforeLast = last ? focusableBefore(last) : nullptr;
-    if (beforeLast) {
-        QWidget::setTabOrder(beforeLast, widget);
-        QWidget::setTabOrder(beforeLast, last);
-    }
-}
-
 QWidget* card(QWidget* parent, const QString& objectName, const QRect& design, Look look) {
     auto* w = new QWidget(parent);
     w->setObjectName(objectName);

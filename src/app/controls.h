@@ -36,10 +36,6 @@ W* standard(QWidget* parent, const QString& objectName, const QRect& design,
 void takeDefaultFormat(QWidget* widget, const QString& objectName, const QRect& design,
                        const TextFormats& formats);
 
-// Moves `widget` to the end of its window's keyboard way: what lies over the
-// screen's bottom band is read after the rest of the screen.
-void readLast(QWidget* widget);
-
 // A white rounded card behind a group of controls.
 QWidget* card(QWidget* parent, const QString& objectName, const QRect& design,
               Look look = Look::Card);

@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/keyboardway.h"
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("options_mc"));
@@ -20,5 +21,5 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
 void OptionsPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // It lies over the bottom band of the screen shown.
-    controls::readLast(botao);
+    keyboardway::readLast(botao);
 }

@@ -10,6 +10,7 @@
 #include "app/controls.h"
 #include "app/designarea.h"
 #include "app/deviceservices.h"
+#include "app/keyboardway.h"
 #include "app/screen.h"
 #include "app/spinner.h"
 #include "app/stage.h"
@@ -209,7 +210,7 @@ BookingBox::BookingBox(FrameTicker& ticker, Stage& stage, const AppState& app,
     filmeajudaagenda->setObjectName(QStringLiteral("filmeajudaagenda"));
     // The form's row of buttons is read after the help over the rest of it.
     for (QWidget* w : {btnoutradata, btnoutropro, ajudbtn, btnagendar}) {
-        controls::readLast(w);
+        keyboardway::readLast(w);
     }
 
     connect(this, &Clip::stepChanged, this, [this](int step) {

@@ -8,6 +8,7 @@
 #include "app/controls.h"
 #include "app/designarea.h"
 #include "app/inputrouter.h"
+#include "app/keyboardway.h"
 #include "app/spinner.h"
 #include "app/stage.h"
 #include "booking/bookingbox.h"
@@ -91,8 +92,8 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
     // The keyboard reads the photo over the grid before the card beside it,
     // and the bottom band last, after the panels over the rest.
     setTabOrder(lista, fotofunc->btnfecha);
-    controls::readLast(btnretu);
-    controls::readLast(btnajudaroot);
+    keyboardway::readLast(btnretu);
+    keyboardway::readLast(btnajudaroot);
 
     DaySchedule& schedule = session_.schedule;
     connect(&schedule, &DaySchedule::gridDisabled, this,

@@ -8,6 +8,7 @@
 #include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/keyboardway.h"
 #include "app/screenref.h"
 #include "app/spinner.h"
 #include "app/stage.h"
@@ -86,8 +87,8 @@ ProfessionalChoiceScreen::ProfessionalChoiceScreen(Stage& stage, FrameTicker& ti
     back2 = controls::bottomButton(this, QStringLiteral("back2"), QStringLiteral("Voltar"), 160);
     ajudafunc = new ProfessionalHelpOverlay(ticker, combofunc, this);
     // The bottom band is read last, left to right, after the help over the rest.
-    controls::readLast(back2);
-    controls::readLast(btnhelpfunc);
+    keyboardway::readLast(back2);
+    keyboardway::readLast(btnhelpfunc);
 }
 
 void ProfessionalChoiceScreen::setUp() {

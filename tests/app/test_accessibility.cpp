@@ -3,6 +3,7 @@
 // picker's days, and the server's and the customer's words read as written.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,21 @@ void expectReadable(Customer& c, QWidget* container, const QString& where) {
                         testsupport::focusPath(container).join(u", ")));
 }
 
+// Where `count` presses of Tab (or Shift+Tab) take the focus, by object name.
+QStringList tabs(int count, bool forward = true) {
+    QStringList visited;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            break;
+        }
+        QTest::keyClick(focus, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                : QString());
+    }
+    return visited;
+}
+
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -292,6 +308,8 @@ private slots:
         expectReadable(c, c.app.messageBox(), "1 message");
         auto* ok = c.app.messageBox()->findChild<QPushButton*>("messagebutton");
         QCOMPARE(nameOf(ok), QStringLiteral("OK"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(tabs(2), QStringList({"messagebutton", "messagebutton"}));
         QCOMPARE(accessible(ok)->text(QAccessible::Description),
                  QStringLiteral("Você deve preencher o Login"));
         c.app.answerMessage();
@@ -409,6 +427,11 @@ private slots:
         BookingBox* box = c.box();
         QCOMPARE(nameOf(box->comboservice), QStringLiteral("Serviço"));
         expectReadable(c, box, "box form");
+        // Tab goes round the box, never to the screen under its veil.
+        box->comboservice->setFocus();
+        QCOMPARE(tabs(6), QStringList({"btnoutradata", "btnoutropro", "ajudbtn", "btnagendar",
+                                       "fechaagendamento", "comboservice"}));
+        QCOMPARE(tabs(2, false), QStringList({"fechaagendamento", "btnagendar"}));
         c.app.click("ajudbtn");
         c.openUp(box->filmeajudaagenda);
         expectReadable(c, box->filmeajudaagenda, "box help");

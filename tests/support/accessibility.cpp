@@ -4,6 +4,8 @@
 #include <QAccessibleActionInterface>
 #include <QWidget>
 
+#include "app/keyboardway.h"
+
 namespace testsupport {
 
 namespace {
@@ -49,19 +51,12 @@ QStringList unnamedControls(QWidget* root) {
 
 namespace {
 
-// Whether a tap at the widget's centre reaches it, rather than what lies over it.
-bool reachable(QWidget* w) {
-    QWidget* top = w->window();
-    QWidget* hit = top->childAt(w->mapTo(top, w->rect().center()));
-    return hit == w || (hit && w->isAncestorOf(hit));
-}
-
 QList<QWidget*> keyboardWay(QWidget* container) {
     QList<QWidget*> way;
     QWidget* start = container->window();
     for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (container->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && reachable(w)) {
+            (w->focusPolicy() & Qt::TabFocus) && keyboardway::reachable(w)) {
             way.append(w);
         }
         if (way.size() > 1000) {
