@@ -33,6 +33,8 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
               int fontSize) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
+    // Many labels show the server's or the customer's words: never markup.
+    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     DesignArea::setFontSize(l, fontSize);
     DesignArea::place(l, design);
@@ -82,6 +84,8 @@ QWidget* card(QWidget* parent, const QString& objectName, const QRect& design, L
 QLabel* titleBand(QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("titleband"));
+    // The band often shows the business's name as the server gives it.
+    l->setTextFormat(Qt::PlainText);
     setLook(l, Look::Title);
     l->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Fonte1"));

@@ -17,6 +17,8 @@ namespace controls {
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& text,
                     const QRect& design, Look look = Look::Primary, int fontSize = 22);
+// Labels show their text as plain text; one that shows a formatted text the
+// app builds sets its own format.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& design,
               int fontSize = 18);
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& design,

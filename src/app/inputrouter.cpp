@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/designarea.h"
+#include "app/keyboardway.h"
 #include "app/messagebox.h"
 #include "app/screen.h"
 
@@ -153,6 +154,25 @@ void InputRouter::mouseDrag(QEvent* event) {
     swiped(swipe);
 }
 
+// Tab and Shift+Tab skip what lies under a panel or a message box: the
+// customer moves among the controls shown on top.
+bool InputRouter::tabbed(QKeyEvent* event) {
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    const bool back = event->key() == Qt::Key_Backtab ||
+                      (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    if ((!forward && !back) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* from = focus && stage_.isAncestorOf(focus) ? focus : &stage_;
+    QWidget* to = keyboardway::next(from, forward);
+    if (!to) {
+        return false;
+    }
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool InputRouter::isSwipe(const QPointF& moved, const QSizeF& scale) {
     return qMax(qAbs(moved.x()) / scale.width(), qAbs(moved.y()) / scale.height()) >=
            kSwipeDistance;
@@ -172,8 +192,11 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (const KeyTarget target = keyTarget(watched); target.first) {
-                keyEvent(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress,
-                         target.inMessageBox);
+                auto* key = static_cast<QKeyEvent*>(event);
+                keyEvent(key, event->type() == QEvent::KeyPress, target.inMessageBox);
+                if (event->type() == QEvent::KeyPress && tabbed(key)) {
+                    return true;
+                }
             }
             break;
         case QEvent::MouseMove:

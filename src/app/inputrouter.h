@@ -23,7 +23,8 @@ struct Swipe {
     QPoint from;
 };
 
-// Routes the keys and swipes that reach the stage. The stage's own handlers
+// Routes the keys and swipes that reach the stage, and keeps Tab among the
+// controls shown on top. The stage's own handlers
 // (the options key, the Enter key of the login) last for the run; a
 // screen's handlers act only while that screen is current and are dropped
 // when it is left. Registering a name twice has no effect.
@@ -67,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Moves the focus for Tab or Shift+Tab; false for any other key.
+    bool tabbed(QKeyEvent* event);
     template <class H>
     struct Owned {
         QPointer<Screen> owner;

@@ -48,6 +48,8 @@ MessageBox::MessageBox(QWidget* stage, const QImage& shot, const QString& text,
         button->setObjectName(QStringLiteral("messagebutton"));
         button->setProperty("look", "primary");
         button->setCursor(Qt::PointingHandCursor);
+        // The button has the keys: a screen reader reads the message with it.
+        button->setAccessibleDescription(text);
         connect(button, &QPushButton::clicked, this, [this, caption] {
             hide();
             deleteLater();

@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/keyboardway.h"
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("options_mc"));
@@ -15,4 +16,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     botao = controls::button(this, QStringLiteral("botao"), QStringLiteral("Sair do aplicativo"),
                              QRect(520, 16, 248, 56), Look::Danger, 20);
     hide();
+}
+
+void OptionsPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // It lies over the bottom band of the screen shown.
+    keyboardway::readLast(botao);
 }

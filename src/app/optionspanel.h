@@ -11,4 +11,7 @@ class OptionsPanel : public QWidget {
 public:
     explicit OptionsPanel(QWidget* parent = nullptr);
     QPushButton* botao = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

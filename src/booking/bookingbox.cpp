@@ -10,6 +10,7 @@
 #include "app/controls.h"
 #include "app/designarea.h"
 #include "app/deviceservices.h"
+#include "app/keyboardway.h"
 #include "app/screen.h"
 #include "app/spinner.h"
 #include "app/stage.h"
@@ -33,9 +34,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, const
 // A field that shows what the server or the customer's data say: plain text.
 QLabel* field(QWidget* parent, const QString& name, const QRect& design, int fontSize,
               Look look = Look::Heading) {
-    QLabel* l = controls::label(parent, name, QString(), design, fontSize, look);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return controls::label(parent, name, QString(), design, fontSize, look);
 }
 
 QWidget* page(QWidget* parent, const QString& name) {
@@ -107,10 +106,12 @@ BookingBox::BookingBox(FrameTicker& ticker, Stage& stage, const AppState& app,
     codfunc = field(form_, QStringLiteral("codfunc"), QRect(224, 204, 76, 20), 15, Look::Caption);
     nomepro = field(form_, QStringLiteral("nomepro"), QRect(24, 224, 276, 30), 19);
 
-    caption(form_, QStringLiteral("rotuloservico"), QStringLiteral("Serviço"),
-            QRect(368, 80, 200, 20));
+    QLabel* serviceCaption = caption(form_, QStringLiteral("rotuloservico"),
+                                     QStringLiteral("Serviço"), QRect(368, 80, 200, 20));
     comboservice = new ServiceCombo(form_);
     comboservice->setObjectName(QStringLiteral("comboservice"));
+    serviceCaption->setBuddy(comboservice);
+    comboservice->view()->setAccessibleName(serviceCaption->text());
     comboservice->setCursor(Qt::PointingHandCursor);
     DesignArea::place(comboservice, QRect(368, 100, 328, 44));
     auto* hand = art(form_, QStringLiteral("maozinha2"), QStringLiteral(":/artwork/hand-point.svg"),
@@ -207,6 +208,10 @@ BookingBox::BookingBox(FrameTicker& ticker, Stage& stage, const AppState& app,
     filmeajudaagenda = new HelpOverlay(ticker, HelpOverlay::Closer::Outrafech, bookingBoxHelp(),
                                        this, QRect(0, 0, 800, 384));
     filmeajudaagenda->setObjectName(QStringLiteral("filmeajudaagenda"));
+    // The form's row of buttons is read after the help over the rest of it.
+    for (QWidget* w : {btnoutradata, btnoutropro, ajudbtn, btnagendar}) {
+        keyboardway::readLast(w);
+    }
 
     connect(this, &Clip::stepChanged, this, [this](int step) {
         form_->setVisible(step < kFailureStep);

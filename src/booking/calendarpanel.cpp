@@ -49,6 +49,17 @@ int columnOf(int weekday) {
     return (weekday + 6) % 7;
 }
 
+// `dias` as the picker numbers weekdays, Monday = 1 to Sunday = 7.
+QList<int> closedWeekdays(const QList<int>& dias) {
+    QList<int> out;
+    for (int weekday : dias) {
+        if (weekday >= 0 && weekday <= 6) {
+            out.append(columnOf(weekday) + 1);
+        }
+    }
+    return out;
+}
+
 QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -137,6 +148,7 @@ void CalendarPanel::opened() {
     removePicker();
     cal = new DatePicker(clock_, panel());  // 4
     cal->setObjectName(QStringLiteral("cal"));
+    cal->setClosedWeekdays(closedWeekdays(host_.chosen->dias));
     cal->setDatum(grid.diaa.toInt(), grid.mess.toInt(), grid.ano.toInt());
     host_.txtdataatual->setText(grid.diaa + u'/' + grid.mess + u'/' + grid.ano);  // 5
     cal->placeStretched(kOrigin + kPickerAt, kPickerSize);                        // 6

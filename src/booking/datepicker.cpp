@@ -1,5 +1,6 @@
 #include "booking/datepicker.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/designarea.h"
+#include "booking/datepickeraccessible.h"
 #include "platform/deviceclock.h"
 
 namespace booking {
@@ -221,6 +223,8 @@ DatePicker::DatePicker(const platform::DeviceClock& clock, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
     resize(sizeHint());
+    // Drawn days are no widgets: a screen reader finds them through this.
+    DatePickerAccessible::install();
 }
 
 DatePicker::~DatePicker() = default;
@@ -323,6 +327,7 @@ void DatePicker::drawDateGrid(int monthIndex, int year) {
         const QDate date(year, monthIndex + 1, d);
         Cell cell;
         cell.name = QStringLiteral("%1/%2/%3").arg(d).arg(monthIndex + 1).arg(year);
+        cell.date = date;
         cell.box = QRectF(kCalendar.x() + kColumnStep * (column - 1),
                           kCalendar.y() + kRowStep * row + kFirstRowTop, kCellWidth, kCellHeight);
         cell.opacity = date == xDate.date() ? kPresetOpacity : 1;
@@ -332,6 +337,9 @@ void DatePicker::drawDateGrid(int monthIndex, int year) {
     }
 
     calendar = std::move(month);
+    // A screen reader hears the new month's title.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // The old cells are gone, and with them any hover or press on them.
     if (hovered_.kind == Target::Day) {
         hovered_ = {};
@@ -348,6 +356,23 @@ void DatePicker::onDateClick(int day) {
     const QDate date(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
     selectDate = date >= todayDate.date() ? calendar->cells[day - 1].name : kPast;
     emit selected(selectDate);
+}
+
+void DatePicker::tapDay(int day) {
+    if (calendar && day >= 1 && day <= int(calendar->cells.size())) {
+        onDateClick(day);
+    }
+}
+
+void DatePicker::tapArrow(bool next) {
+    if (!calendar) {
+        return;
+    }
+    if (next) {
+        onNextClick();
+    } else {
+        onPrevClick();
+    }
 }
 
 void DatePicker::onNextClick() {

@@ -57,6 +57,7 @@ public:
     // The shown month's day cells, day 1 first; boxes in drawing units.
     struct Cell {
         QString name;  // d/m/yyyy
+        QDate date;
         QRectF box;
         qreal opacity = 1;
         bool today = false;
@@ -70,6 +71,17 @@ public:
     // Drawing units to this widget's pixels and back.
     QPointF toWidget(const QPointF& drawing) const;
     QPointF toDrawing(const QPointF& widget) const;
+
+    // A screen reader's press on a day (1-based) or an arrow: the same
+    // handlers as a tap on it.
+    void tapDay(int day);
+    void tapArrow(bool next);
+    // The weekdays (1 = Monday .. 7 = Sunday) the business is closed on, as
+    // its screen marks them; told to a screen reader, not drawn.
+    void setClosedWeekdays(QList<int> weekdays) { closedWeekdays_ = std::move(weekdays); }
+    bool closedOn(const QDate& date) const { return closedWeekdays_.contains(date.dayOfWeek()); }
+    // A tap on a day before the device's today answers "passado".
+    bool beforeToday(const QDate& date) const { return date < todayDate.date(); }
 
     QSize sizeHint() const override;
     // The private rect() below paints a band; this one stays the widget's.
@@ -153,6 +165,7 @@ private:
     Target pressed_;
     QPainterPath arrowPath_;
     std::shared_ptr<Pictures> pictures_;
+    QList<int> closedWeekdays_;
 };
 
 }  // namespace booking

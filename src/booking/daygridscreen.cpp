@@ -8,6 +8,7 @@
 #include "app/controls.h"
 #include "app/designarea.h"
 #include "app/inputrouter.h"
+#include "app/keyboardway.h"
 #include "app/spinner.h"
 #include "app/stage.h"
 #include "booking/bookingbox.h"
@@ -27,6 +28,7 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
     : Screen(5), stage_(stage), input_(input), session_(session) {
     controls::titleBand(this, QStringLiteral("Escolha o seu horário"));
     lista = new DayGrid(this);
+    lista->setAccessibleName(QStringLiteral("Escolha o seu horário"));
     DesignArea::place(lista, QRect(24, 80, 496, 312));
     animagrade = new Spinner(ticker, this);
     animagrade->setObjectName(QStringLiteral("animagrade"));
@@ -87,6 +89,11 @@ DayGridScreen::DayGridScreen(Stage& stage, FrameTicker& ticker, InputRouter& inp
         }
     };
     agendamento = new BookingBox(ticker, stage, app, exchange, devices, std::move(host), this);
+    // The keyboard reads the photo over the grid before the card beside it,
+    // and the bottom band last, after the panels over the rest.
+    setTabOrder(lista, fotofunc->btnfecha);
+    keyboardway::readLast(btnretu);
+    keyboardway::readLast(btnajudaroot);
 
     DaySchedule& schedule = session_.schedule;
     connect(&schedule, &DaySchedule::gridDisabled, this,

@@ -37,7 +37,6 @@ QPushButton* layHelp(QWidget* panel, const HelpPage& page, const QString& closeN
         DesignArea::place(icon, QRect(32, y + 4, 46, 46));
         QLabel* text = controls::label(panel, QStringLiteral("textoitem%1").arg(i + 1), topic.text,
                                        QRect(96, y, 516, 54), 16);
-        text->setTextFormat(Qt::PlainText);
         text->setStyleSheet(QStringLiteral("color: #003366;"));
         y += 56;
     }

@@ -36,6 +36,7 @@ MyAppointmentsScreen::MyAppointmentsScreen(Stage& stage, FrameTicker& ticker, In
       exchange_(exchange) {
     controls::titleBand(this, QStringLiteral("Meus agendamentos"));
     itensagendados = new AppointmentGrid(this);
+    itensagendados->setAccessibleName(QStringLiteral("Meus agendamentos"));
     // The widest grid the design allows: the cancel column takes what is left.
     DesignArea::place(itensagendados, QRect(8, 76, 784, 316));
 

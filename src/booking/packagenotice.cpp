@@ -39,7 +39,6 @@ QString noticeHtml(const QString& teste, const QString& nose, const QString& noe
 
 QLabel* plain(QWidget* parent, const QString& name, const QRect& design, const QString& color) {
     QLabel* l = controls::label(parent, name, QString(), design, 18);
-    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(false);
     QFont f = l->font();
     f.setBold(true);
@@ -58,10 +57,12 @@ PackageNotice::PackageNotice(FrameTicker& ticker, QWidget* parent)
     auto* art = new QSvgWidget(QStringLiteral(":/artwork/icon-package.svg"), p);
     art->setObjectName(QStringLiteral("artepacote"));
     DesignArea::place(art, QRect(24, 18, 56, 56));
-    controls::label(p, QStringLiteral("titulopacote"), QStringLiteral("Você tem um pacote"),
-                    QRect(92, 26, 480, 40), 24, Look::Heading);
+    QLabel* title =
+        controls::label(p, QStringLiteral("titulopacote"), QStringLiteral("Você tem um pacote"),
+                        QRect(92, 26, 480, 40), 24, Look::Heading);
     leitor = new QTextEdit(p);
     leitor->setObjectName(QStringLiteral("leitor"));
+    title->setBuddy(leitor);
     leitor->setReadOnly(true);
     leitor->setFrameShape(QFrame::NoFrame);
     leitor->setStyleSheet(QStringLiteral("color: #333333; background: transparent;"));

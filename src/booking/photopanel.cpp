@@ -32,10 +32,8 @@ ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAcce
     QWidget* p = panel();
     quirapo = controls::label(p, QStringLiteral("quirapo"), QString(), QRect(250, 24, 246, 64), 24,
                               Look::Heading);
-    quirapo->setTextFormat(Qt::PlainText);
     txtcategoria = controls::label(p, QStringLiteral("txtcategoria"), QString(),
                                    QRect(250, 92, 246, 56), 18, Look::Caption);
-    txtcategoria->setTextFormat(Qt::PlainText);
     bar = new QProgressBar(p);
     bar->setObjectName(QStringLiteral("bar"));
     bar->setRange(0, loadprogress::kBarSteps);
@@ -43,7 +41,6 @@ ProfessionalPhotoPanel::ProfessionalPhotoPanel(FrameTicker& ticker, QNetworkAcce
     DesignArea::place(bar, QRect(250, 176, 246, 16));
     labellabel =
         controls::label(p, QStringLiteral("labellabel"), QString(), QRect(250, 198, 246, 24), 10);
-    labellabel->setTextFormat(Qt::PlainText);
     TextFormat progressFormat;
     progressFormat.font = QStringLiteral("Verdana");
     progressFormat.size = 10;

@@ -8,6 +8,7 @@
 #include "app/appstate.h"
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/keyboardway.h"
 #include "app/screenref.h"
 #include "app/spinner.h"
 #include "app/stage.h"
@@ -64,15 +65,17 @@ ProfessionalChoiceScreen::ProfessionalChoiceScreen(Stage& stage, FrameTicker& ti
                                                    BookingSession& session)
     : Screen(3), stage_(stage), app_(app), exchange_(exchange), session_(session) {
     controls::titleBand(this, QStringLiteral("Agendar horário"));
-    QWidget* card =
+    const controls::ArtCard made =
         controls::artCard(this,
                           {QStringLiteral("cartaoprofissional"), QStringLiteral("arteprofissional"),
                            QStringLiteral("tituloprofissional")},
                           QRect(40, 80, 720, 184), QStringLiteral(":/artwork/icon-person.svg"),
-                          QStringLiteral("Com quem você quer agendar?"))
-            .card;
+                          QStringLiteral("Com quem você quer agendar?"));
+    QWidget* card = made.card;
     combofunc = new QComboBox(card);
     combofunc->setObjectName(QStringLiteral("combofunc"));
+    made.heading->setBuddy(combofunc);
+    combofunc->view()->setAccessibleName(made.heading->text());
     combofunc->setCursor(Qt::PointingHandCursor);
     DesignArea::place(combofunc, QRect(24, 112, 672, 52));
     animaespera = waiting(this, QStringLiteral("animaespera"),
@@ -83,6 +86,9 @@ ProfessionalChoiceScreen::ProfessionalChoiceScreen(Stage& stage, FrameTicker& ti
                                    QRect(616, 408, 160, 48), Look::Secondary, 18);
     back2 = controls::bottomButton(this, QStringLiteral("back2"), QStringLiteral("Voltar"), 160);
     ajudafunc = new ProfessionalHelpOverlay(ticker, combofunc, this);
+    // The bottom band is read last, left to right, after the help over the rest.
+    keyboardway::readLast(back2);
+    keyboardway::readLast(btnhelpfunc);
 }
 
 void ProfessionalChoiceScreen::setUp() {

@@ -24,9 +24,10 @@ ForgotPasswordScreen::ForgotPasswordScreen(Stage& stage, TextFormats& formats,
     controls::label(card, QStringLiteral("explicasenha"),
                     QStringLiteral("Enviaremos a sua senha para o e-mail do seu cadastro."),
                     QRect(120, 60, 360, 44), 16, Look::Caption);
-    controls::label(card, QStringLiteral("rotuloemail"), QStringLiteral("E-mail"),
-                    QRect(32, 120, 448, 24), 16, Look::Caption);
+    QLabel* caption = controls::label(card, QStringLiteral("rotuloemail"), QStringLiteral("E-mail"),
+                                      QRect(32, 120, 448, 24), 16, Look::Caption);
     campo = controls::lineEdit(card, QStringLiteral("campo"), QRect(32, 144, 448, 48));
+    caption->setBuddy(campo);
     btnsenha = controls::button(card, QStringLiteral("btnsenha"), QStringLiteral("Enviar senha"),
                                 QRect(32, 216, 448, 56));
     backtohome =

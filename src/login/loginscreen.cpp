@@ -41,12 +41,16 @@ LoginScreen::LoginScreen(Stage& stage, FrameTicker& ticker, TextFormats& formats
                         QRect(24, 18, 316, 36), 24, Look::Heading);
     heading->setFont(QFont(QStringLiteral("Fonte1")));
     DesignArea::setFontSize(heading, 24);
-    controls::label(card, QStringLiteral("rotulologin"), QStringLiteral("Login"),
-                    QRect(24, 66, 316, 22), 16, Look::Caption);
+    QLabel* loginCaption =
+        controls::label(card, QStringLiteral("rotulologin"), QStringLiteral("Login"),
+                        QRect(24, 66, 316, 22), 16, Look::Caption);
     txtlogin = controls::lineEdit(card, QStringLiteral("txtlogin"), QRect(24, 90, 316, 46));
-    controls::label(card, QStringLiteral("rotulosenha"), QStringLiteral("Senha"),
-                    QRect(24, 144, 316, 22), 16, Look::Caption);
+    loginCaption->setBuddy(txtlogin);
+    QLabel* passwordCaption =
+        controls::label(card, QStringLiteral("rotulosenha"), QStringLiteral("Senha"),
+                        QRect(24, 144, 316, 22), 16, Look::Caption);
     txtsenha = controls::lineEdit(card, QStringLiteral("txtsenha"), QRect(24, 168, 316, 46));
+    passwordCaption->setBuddy(txtsenha);
     txtsenha->setEchoMode(QLineEdit::Password);
     myCb = controls::checkBox(card, QStringLiteral("myCb"), QStringLiteral("Lembrar login e senha"),
                               QRect(24, 224, 250, 25));

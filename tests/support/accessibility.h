@@ -11,4 +11,11 @@ namespace testsupport {
 // name, described by its object name and role.
 QStringList unnamedControls(QWidget* root);
 
+// The keyboard's way through `container`'s visible controls that a tap can
+// reach (not covered by an overlay), as object names in focus-chain order.
+QStringList focusPath(QWidget* container);
+// Each step of that way that goes back left but not down to a new line, or
+// back up but not right to a new column: "from -> to".
+QStringList outOfReadingOrder(QWidget* container);
+
 }  // namespace testsupport

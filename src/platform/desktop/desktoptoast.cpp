@@ -17,6 +17,8 @@ void DesktopToast::show(const QString& text, ToastKind kind, const QColor& textC
     auto* label = new QLabel(text, stage_);
     label_ = label;
     label->setObjectName(QStringLiteral("toast"));
+    // A toast may carry the server's words: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setProperty("kind", kind == ToastKind::Failure ? "failure" : "information");
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
