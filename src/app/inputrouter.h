@@ -25,7 +25,8 @@ struct Swipe {
 // Routes the keys and swipes that reach the stage. The stage's own handlers
 // (the options key, the Enter key of the login) last for the run; a
 // screen's handlers act only while that screen is current and are dropped
-// when it is left. Registering a name twice has no effect.
+// when it is left. Registering a name twice has no effect. A screen's key
+// handler consumes its key by accepting the event: no widget then gets it.
 class InputRouter : public QObject {
     Q_OBJECT
 public:
@@ -80,7 +81,7 @@ private:
     };
     KeyTarget keyTarget(QObject* watched) const;
     bool onStage(QObject* watched) const;
-    void keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
+    bool keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
     void swiped(const Swipe& swipe);
     void mouseDrag(QEvent* event);
 

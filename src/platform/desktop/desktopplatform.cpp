@@ -1,6 +1,8 @@
 #include "platform/desktop/desktopplatform.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QStandardPaths>
 
 #include "platform/desktop/desktopmonitor.h"
@@ -8,6 +10,7 @@
 #include "platform/desktop/desktoppush.h"
 #include "platform/desktop/desktoptoast.h"
 #include "platform/desktop/desktopvibration.h"
+#include "platform/webview.h"
 
 namespace platform {
 
@@ -34,6 +37,10 @@ std::unique_ptr<PushService> DesktopPlatform::makePushService(const QString& /*s
 std::unique_ptr<PlusOneButton> DesktopPlatform::makePlusOne(QWidget* stage,
                                                             const PlusOneSettings& settings) {
     return std::make_unique<DesktopPlusOne>(stage, settings);
+}
+
+std::unique_ptr<WebView> DesktopPlatform::makeWebView(QNetworkAccessManager& network) {
+    return webViews_.make(network.proxy());
 }
 
 QString DesktopPlatform::storageRoot() {
