@@ -35,8 +35,8 @@ class PageScreen : public Screen {
     Q_OBJECT
 public:
     // The keys that step the view's history.
-    static constexpr int kBackKey = Qt::Key_Back;
-    static constexpr int kSearchKey = Qt::Key_Search;
+    static constexpr Qt::Key kBackKey = Qt::Key_Back;
+    static constexpr Qt::Key kSearchKey = Qt::Key_Search;
 
     LoadingClips clips;
 

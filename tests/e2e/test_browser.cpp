@@ -1,0 +1,171 @@
+// The real browser, offscreen, against the stand-in: the promotions page
+// with a link followed and the Back and Search keys, then the videos screen
+// with its first watch page playing. The one test that loads QtWebEngine.
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "app/mainview.h"
+#include "platform/desktop/desktopopener.h"
+#include "platform/desktop/desktopwebviews.h"
+#include "services/pagescreen.h"
+#include "standin.h"
+#include "support/probingplatform.h"
+#include "support/testapp.h"
+
+namespace {
+
+// The fakes, but the desktop's web views and opener.
+class BrowsingPlatform : public ProbingPlatform {
+public:
+    std::unique_ptr<platform::WebView> makeWebView(QNetworkAccessManager& network) override {
+        return webViews_.make(network.proxy());
+    }
+    platform::AddressOpener& opener() override { return opener_; }
+    QString pluginError() const { return webViews_.error(); }
+
+private:
+    platform::DesktopWebViews webViews_;
+    platform::DesktopOpener opener_;
+};
+
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024 * 1024) : 0;
+}
+
+QVariant evaluate(QWebEngineView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return result;
+}
+
+QWebEngineView* browserOn(MainView& view) {
+    Screen* screen = view.currentScreen();
+    return screen ? screen->findChild<QWebEngineView*>() : nullptr;
+}
+
+constexpr int kWait = 30000;
+
+// A key as the customer presses it: to the widget with the focus (the page
+// itself once it has taken it).
+void press(MainView& view, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus && view.isAncestorOf(focus) ? focus : &view, key);
+}
+
+}  // namespace
+
+class TestBrowser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::initTestEnvironment(); }
+
+    void pagesAndVideosInTheRealBrowser() {
+        StandIn server;
+        QVERIFY(server.start());
+        BrowsingPlatform platform;
+        const std::unique_ptr<MainView> stage =
+            testsupport::makeView(platform, server.proxy(), false);
+        MainView& view = *stage;
+        testsupport::showAndStart(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), kWait);
+        const double atLogin = residentMegabytes();
+
+        // The promotions page, through the app's proxy.
+        view.goTo(20);
+        QWebEngineView* browser = browserOn(view);
+        QVERIFY2(browser, qPrintable(platform.pluginError()));
+        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QWidget*>("dizeres")->isVisible(), kWait);
+        QCOMPARE(browser->url().path(), QStringLiteral("/pagina.php"));
+        QCOMPARE(browser->url().host(), view.state().config.dominio.value_or("?"));
+        QVERIFY(!browser->history()->canGoBack());
+        const double onPage = residentMegabytes();
+
+        // Back with nothing behind: the screen stays, the page too.
+        press(view, services::PageScreen::kBackKey);
+        QCOMPARE(view.currentNumber(), 20);
+
+        // A link inside the page, tapped (the browser skips, on Back, a page
+        // left by a script without the customer's gesture), then Back and Search.
+        const QVariantList at =
+            evaluate(browser, QStringLiteral("(function(){var r=document.querySelector("
+                                             "'a[href*=\"promo=\"]').getBoundingClientRect();"
+                                             "return [r.left + r.width / 2, r.top + r.height / 2];"
+                                             "})()"))
+                .toList();
+        QCOMPARE(at.size(), 2);
+        QWidget* surface = browser->focusProxy() ? browser->focusProxy() : browser;
+        QTest::mouseClick(surface, Qt::LeftButton, {},
+                          QPoint(qRound(at[0].toDouble()), qRound(at[1].toDouble())));
+        QTRY_VERIFY_WITH_TIMEOUT(browser->url().query().contains("promo="), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->history()->canGoBack(), kWait);
+        const QUrl link = browser->url();
+        press(view, services::PageScreen::kBackKey);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->url().query(), QString(), kWait);
+        QCOMPARE(view.currentNumber(), 20);
+        press(view, services::PageScreen::kSearchKey);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->url(), link, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(browser, "document.title").toString() != "", kWait);
+
+        QPointer<QWebEngineView> closed = browser;
+        QTest::mouseClick(view.findChild<QPushButton*>("pizza"), Qt::LeftButton);
+        QCOMPARE(view.currentNumber(), 2);
+        QVERIFY(!closed);  // disposed at once
+        QTest::qWait(1000);
+        const double afterPage = residentMegabytes();
+        qInfo("resident memory: %.0f MB at login, %.0f MB on screen 20, %.0f MB after leaving it",
+              atLogin, onPage, afterPage);
+
+        // The videos screen: the first watch page's video starts playing.
+        view.goTo(60);
+        QTRY_VERIFY_WITH_TIMEOUT(browserOn(view), kWait);
+        browser = browserOn(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.findChild<QWidget*>("animamapa")->isVisible(), kWait);
+        QCOMPARE(browser->url().host(), QStringLiteral("videos.espacobeleza.example"));
+        QCOMPARE(QUrlQuery(browser->url()).queryItemValue("v"), QStringLiteral("tourEspaco1"));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(browser,
+                                          "(function(){var v=document.getElementById('video');"
+                                          "return !!v && !v.paused && v.currentTime > 0.2;})()")
+                                     .toBool(),
+                                 kWait);
+
+        bool pageAsked = false, videoAsked = false;
+        for (const LoggedRequest& r : server.log()) {
+            pageAsked |= r.path == "/pagina.php";
+            videoAsked |= r.path == "/media/demo.webm";
+        }
+        QVERIFY(pageAsked);
+        QVERIFY(videoAsked);
+        QTest::mouseClick(view.findChild<QPushButton*>("btnvoltavideo"), Qt::LeftButton);
+        QCOMPARE(view.currentNumber(), 2);
+    }
+};
+
+int main(int argc, char** argv) {
+    // QtWebEngine shares its contexts with the app's; it must be said before
+    // the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestBrowser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_browser.moc"
