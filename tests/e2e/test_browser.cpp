@@ -3,6 +3,7 @@
 // with its first watch page playing. The one test that loads QtWebEngine.
 #include <QApplication>
 #include <QFile>
+#include <QNetworkProxyFactory>
 #include <QPushButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -77,6 +78,33 @@ class TestBrowser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testsupport::initTestEnvironment(); }
+
+    // As the app runs: the system's proxy (http_proxy) for its requests and
+    // for the browser's. Run alone: the browser reads its proxy once.
+    void pagesLoadThroughTheSystemProxy() {
+        StandIn server;
+        QVERIFY(server.start());
+        const QNetworkProxy proxy = server.proxy();
+        qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toLatin1());
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        BrowsingPlatform platform;
+        const std::unique_ptr<MainView> stage =
+            testsupport::makeView(platform, QNetworkProxy(QNetworkProxy::DefaultProxy), false);
+        MainView& view = *stage;
+        testsupport::showAndStart(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), kWait);
+        view.goTo(50);
+        QVERIFY2(browserOn(view), qPrintable(platform.pluginError()));
+        QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QWidget*>("btnparaagendar")->isVisible(), kWait);
+        QCOMPARE(browserOn(view)->url().path(), QStringLiteral("/servicos.php"));
+        bool asked = false;
+        for (const LoggedRequest& r : server.log()) {
+            asked |= r.path == "/servicos.php";
+        }
+        QVERIFY(asked);
+        view.goTo(2);
+        qunsetenv("http_proxy");
+    }
 
     void pagesAndVideosInTheRealBrowser() {
         StandIn server;
@@ -159,13 +187,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    // QtWebEngine shares its contexts with the app's; it must be said before
-    // the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestBrowser test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+// As in the app: no attribute set for the browser before the application.
+QTEST_MAIN(TestBrowser)
 #include "test_browser.moc"
