@@ -153,6 +153,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser->url(), link, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(browser, "document.title").toString() != "", kWait);
 
+        // Web addresses only, and no new windows.
+        evaluate(browser, QStringLiteral("location.href = 'file:///etc/hostname'"));
+        const auto pageRequests = [&server] {
+            int n = 0;
+            for (const LoggedRequest& r : server.log()) {
+                n += r.path == "/pagina.php" ? 1 : 0;
+            }
+            return n;
+        };
+        const int asked = pageRequests();
+        evaluate(browser, QStringLiteral("window.open('/pagina.php?aberta=1')"));
+        QTest::qWait(500);
+        QCOMPARE(browser->url(), link);
+        QCOMPARE(pageRequests(), asked);
+        QCOMPARE(view.findChildren<QWebEngineView*>().size(), 1);
+
         QPointer<QWebEngineView> closed = browser;
         QTest::mouseClick(view.findChild<QPushButton*>("pizza"), Qt::LeftButton);
         QCOMPARE(view.currentNumber(), 2);

@@ -9,8 +9,8 @@ class QWebEngineProfile;
 namespace platform {
 
 // The QtWebEngine backend of the web view: one private (off-the-record)
-// profile for the run, with downloads refused and videos free to start
-// without a tap.
+// profile for the run, with downloads and new windows refused and videos
+// free to start without a tap.
 class WebEnginePlugin : public QObject, public WebViewPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID PLATFORM_WEBVIEWPLUGIN_IID)
