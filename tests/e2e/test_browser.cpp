@@ -2,7 +2,6 @@
 // with a link followed and the Back and Search keys, then the videos screen
 // with its first watch page playing. The one test that loads QtWebEngine.
 #include <QApplication>
-#include <QFile>
 #include <QNetworkProxyFactory>
 #include <QPushButton>
 #include <QWebEngineHistory>
@@ -16,6 +15,7 @@
 #include "services/pagescreen.h"
 #include "standin.h"
 #include "support/probingplatform.h"
+#include "support/residentmemory.h"
 #include "support/testapp.h"
 
 namespace {
@@ -33,15 +33,6 @@ private:
     platform::DesktopWebViews webViews_;
     platform::DesktopOpener opener_;
 };
-
-double residentMegabytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024 * 1024) : 0;
-}
 
 QVariant evaluate(QWebEngineView* view, const QString& script) {
     QVariant result;
@@ -115,7 +106,7 @@ private slots:
         MainView& view = *stage;
         testsupport::showAndStart(view);
         QTRY_VERIFY_WITH_TIMEOUT(view.findChild<QPushButton*>("btnentrar")->isVisible(), kWait);
-        const double atLogin = residentMegabytes();
+        const double atLogin = testsupport::residentMegabytes();
 
         // The promotions page, through the app's proxy.
         view.goTo(20);
@@ -125,7 +116,7 @@ private slots:
         QCOMPARE(browser->url().path(), QStringLiteral("/pagina.php"));
         QCOMPARE(browser->url().host(), view.state().config.dominio.value_or("?"));
         QVERIFY(!browser->history()->canGoBack());
-        const double onPage = residentMegabytes();
+        const double onPage = testsupport::residentMegabytes();
 
         // Back with nothing behind: the screen stays, the page too.
         press(view, services::PageScreen::kBackKey);
@@ -174,7 +165,7 @@ private slots:
         QCOMPARE(view.currentNumber(), 2);
         QVERIFY(!closed);  // disposed at once
         QTest::qWait(1000);
-        const double afterPage = residentMegabytes();
+        const double afterPage = testsupport::residentMegabytes();
         qInfo("resident memory: %.0f MB at login, %.0f MB on screen 20, %.0f MB after leaving it",
               atLogin, onPage, afterPage);
 
