@@ -117,6 +117,8 @@ private slots:
         QCOMPARE(browser->url().host(), view.state().config.dominio.value_or("?"));
         QVERIFY(!browser->history()->canGoBack());
         const double onPage = testsupport::residentMegabytes();
+        QTest::qWait(300);  // the first frame
+        view.grab().save(QStringLiteral(APP_SCREENS_DIR "/20-promotions-browser.png"));
 
         // Back with nothing behind: the screen stays, the page too.
         press(view, services::PageScreen::kBackKey);
@@ -181,6 +183,7 @@ private slots:
                                           "return !!v && !v.paused && v.currentTime > 0.2;})()")
                                      .toBool(),
                                  kWait);
+        view.grab().save(QStringLiteral(APP_SCREENS_DIR "/60-videos-browser.png"));
 
         bool pageAsked = false, videoAsked = false;
         for (const LoggedRequest& r : server.log()) {
