@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 
 #include "app/appearance.h"
@@ -13,19 +12,11 @@
 #include "app/screenregistry.h"
 #include "median.h"
 #include "support/probingplatform.h"
+#include "support/residentmemory.h"
 #include "support/scriptedserver.h"
 #include "support/testapp.h"
 
 namespace {
-
-double residentMegabytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024 * 1024) : 0;
-}
 
 void BM_StartToLoginButton(benchmark::State& state) {
     ScriptedServer server;
@@ -58,7 +49,7 @@ void BM_StartToLoginButton(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        rss = qMax(rss, residentMegabytes());
+        rss = qMax(rss, testsupport::residentMegabytes());
     }
     state.counters["rss_MB"] = rss;
 }

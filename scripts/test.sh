@@ -18,7 +18,8 @@ if [[ "${APP_SANITIZE:-1}" == 1 ]]; then
              test_schedule test_daygrid test_bookingbox test_appointments test_datepicker
              test_calendarpanel test_appending test_birthday test_fireworks
              test_earlierphotos
-             test_profile test_loyalty test_picturesources test_accessibility)
+             test_profile test_loyalty test_picturesources test_accessibility
+             test_webpages test_videos)
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPP_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
   cmake --build "$asan" --parallel "$(nproc)" --target "${sanitized[@]}"

@@ -96,7 +96,7 @@ InputRouter::KeyTarget InputRouter::keyTarget(QObject* watched) const {
     return target;
 }
 
-void InputRouter::keyEvent(QKeyEvent* event, bool press, bool inMessageBox) {
+bool InputRouter::keyEvent(QKeyEvent* event, bool press, bool inMessageBox) {
     // Copies: a handler may register another or change the screen.
     const auto stageHandlers = press ? press_ : release_;
     for (const auto& [name, key] : stageHandlers) {
@@ -105,14 +105,19 @@ void InputRouter::keyEvent(QKeyEvent* event, bool press, bool inMessageBox) {
         }
     }
     if (inMessageBox) {
-        return;  // the box has the keys while it is up
+        return false;  // the box has the keys while it is up
     }
+    const bool wasAccepted = event->isAccepted();
+    event->ignore();
     const auto owned = press ? screenPress_ : screenRelease_;
     for (const Owned<KeyHandler>& o : owned) {
         if (o.owner && o.owner == current_() && !o.owner->hasLeft()) {
             o.handler(event);
         }
     }
+    const bool consumed = event->isAccepted();
+    event->setAccepted(wasAccepted || consumed);
+    return consumed;
 }
 
 void InputRouter::swiped(const Swipe& swipe) {
@@ -193,7 +198,9 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             if (const KeyTarget target = keyTarget(watched); target.first) {
                 auto* key = static_cast<QKeyEvent*>(event);
-                keyEvent(key, event->type() == QEvent::KeyPress, target.inMessageBox);
+                if (keyEvent(key, event->type() == QEvent::KeyPress, target.inMessageBox)) {
+                    return true;
+                }
                 if (event->type() == QEvent::KeyPress && tabbed(key)) {
                     return true;
                 }

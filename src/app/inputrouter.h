@@ -27,7 +27,8 @@ struct Swipe {
 // controls shown on top. The stage's own handlers
 // (the options key, the Enter key of the login) last for the run; a
 // screen's handlers act only while that screen is current and are dropped
-// when it is left. Registering a name twice has no effect.
+// when it is left. Registering a name twice has no effect. A screen's key
+// handler consumes its key by accepting the event: no widget then gets it.
 class InputRouter : public QObject {
     Q_OBJECT
 public:
@@ -89,7 +90,7 @@ private:
     };
     KeyTarget keyTarget(QObject* watched) const;
     bool onStage(QObject* watched) const;
-    void keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
+    bool keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
     void swiped(const Swipe& swipe);
     void mouseDrag(QEvent* event);
     void pointerSeen(const QMouseEvent* event);

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace platform {
 
+class AddressOpener;
 class AppLifecycle;
 class ConnectivityMonitor;
 class DeviceClock;
@@ -22,6 +23,7 @@ class PushService;
 class SecureStore;
 class ToastService;
 class Vibration;
+class WebView;
 
 // The one place a backend set is chosen: main.cpp builds the desktop set,
 // tests build fakes.
@@ -56,6 +58,10 @@ public:
     virtual AppLifecycle& lifecycle() = 0;
     // The app's private storage root folder.
     virtual QString storageRoot() = 0;
+
+    // A new web view whose pages load through `network`'s proxy.
+    virtual std::unique_ptr<WebView> makeWebView(QNetworkAccessManager& network) = 0;
+    virtual AddressOpener& opener() = 0;
 };
 
 }  // namespace platform

@@ -4,10 +4,17 @@
 
 #include "app/appservices.h"
 #include "app/screenregistry.h"
+#include "exchange/xmlexchange.h"
+#include "platform/platformservices.h"
+#include "platform/webview.h"
 #include "services/earlierphotosscreen.h"
 #include "services/earlierphotossession.h"
 #include "services/loyaltyscreen.h"
+#include "services/mapscreen.h"
 #include "services/profilescreen.h"
+#include "services/promotionsscreen.h"
+#include "services/servicespagescreen.h"
+#include "services/videosscreen.h"
 
 namespace services {
 
@@ -22,6 +29,20 @@ void registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
     });
     registry.add(66, QStringLiteral("LoyaltyScreen"),
                  [&s] { return new LoyaltyScreen(s.stage, s.ticker, s.state, s.exchange); });
+    // Web pages and videos: every view loads through the app's own proxy.
+    const MakeWebView makeView = [&s] { return s.platform.makeWebView(*s.exchange.network()); };
+    const auto pages = [&s, makeView] {
+        return PageServices{s.stage, s.ticker, s.input, s.state, makeView};
+    };
+    registry.add(20, QStringLiteral("PromotionsScreen"),
+                 [pages] { return new PromotionsScreen(pages()); });
+    registry.add(26, QStringLiteral("MapScreen"),
+                 [&s, pages] { return new MapScreen(pages(), s.platform.opener()); });
+    registry.add(50, QStringLiteral("ServicesScreen"),
+                 [pages] { return new ServicesScreen(pages()); });
+    registry.add(60, QStringLiteral("VideosScreen"), [&s, makeView] {
+        return new VideosScreen(s.stage, s.ticker, s.state, s.formats, s.exchange, makeView);
+    });
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #include "support/fakeplatform.h"
 
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -128,4 +129,76 @@ std::unique_ptr<platform::PlusOneButton> FakePlatform::makePlusOne(QWidget*,
                                                                    const PlusOneSettings& s) {
     plusOnes.append(s);
     return std::make_unique<FakePlusOne>(&plusOnesShown);
+}
+
+std::unique_ptr<platform::WebView> FakePlatform::makeWebView(QNetworkAccessManager&) {
+    auto view = std::make_unique<FakeWebView>(int(webViews.size()) + 1, webViewEvents);
+    webViews.append(view.get());
+    if (webViewMade) {
+        webViewMade();
+    }
+    return view;
+}
+
+FakeWebView::FakeWebView(int serial, QStringList& events)
+    : serial_(serial), events_(events), widget_(new QWidget) {
+    widget_->setObjectName(QStringLiteral("webview%1").arg(serial));
+    widget_->setAutoFillBackground(true);
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    widget_->setPalette(p);
+}
+
+FakeWebView::~FakeWebView() {
+    delete widget_.data();
+}
+
+void FakeWebView::record(const QString& verb, const QUrl& url) {
+    QString line = QString::number(serial_) + u' ' + verb;
+    if (!url.isEmpty()) {
+        line += u' ' + url.toString(QUrl::FullyEncoded);
+    }
+    events_.append(line);
+}
+
+void FakeWebView::load(const QUrl& url) {
+    record(QStringLiteral("load"), url);
+    followLink(url);
+}
+
+void FakeWebView::followLink(const QUrl& url) {
+    history_ = history_.mid(0, at_ + 1);
+    history_.append(url);
+    at_ = int(history_.size()) - 1;
+}
+
+void FakeWebView::goBack() {
+    record(QStringLiteral("back"));
+    if (canGoBack()) {
+        --at_;
+    }
+}
+
+void FakeWebView::goForward() {
+    record(QStringLiteral("forward"));
+    if (canGoForward()) {
+        ++at_;
+    }
+}
+
+void FakeWebView::reload() {
+    record(QStringLiteral("reload"));
+}
+
+void FakeWebView::dispose() {
+    record(QStringLiteral("dispose"));
+    disposed_ = true;
+    // The handler stays: a late load must find the screen's own guard.
+    delete widget_.data();
+}
+
+void FakeWebView::finish(bool ok) {
+    if (handler_) {
+        handler_(ok);
+    }
 }

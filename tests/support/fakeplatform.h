@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include "platform/addressopener.h"
 #include "platform/applifecycle.h"
 #include "platform/connectivitymonitor.h"
 #include "platform/deviceclock.h"
@@ -19,6 +20,7 @@
 #include "platform/securestore.h"
 #include "platform/toastservice.h"
 #include "platform/vibration.h"
+#include "platform/webview.h"
 
 // Fakes of every device service: each records what the app asked of it and
 // lets a test play the device's part.
@@ -139,6 +141,52 @@ private:
     bool* available_;
 };
 
+// A web view with a history of addresses and no browser: the test plays the
+// page's finished loads and the links followed. What the app asks of it goes
+// to `events` as "N verb [address]", N counting the views made from 1.
+class FakeWebView : public QObject, public platform::WebView {
+    Q_OBJECT
+public:
+    FakeWebView(int serial, QStringList& events);
+    ~FakeWebView() override;
+    QWidget* widget() override { return widget_; }
+    void load(const QUrl& url) override;
+    bool canGoBack() const override { return at_ > 0; }
+    bool canGoForward() const override { return at_ + 1 < history_.size(); }
+    void goBack() override;
+    void goForward() override;
+    void reload() override;
+    void dispose() override;
+    void onLoadFinished(LoadFinished handler) override { handler_ = std::move(handler); }
+
+    // Plays the page: a finished load, or a link followed inside it.
+    void finish(bool ok);
+    void followLink(const QUrl& url);
+    QUrl current() const { return history_.value(at_); }
+    bool disposed() const { return disposed_; }
+    int serial() const { return serial_; }
+
+private:
+    void record(const QString& verb, const QUrl& url = {});
+
+    int serial_;
+    QStringList& events_;
+    QPointer<QWidget> widget_;
+    QList<QUrl> history_;
+    int at_ = -1;
+    bool disposed_ = false;
+    LoadFinished handler_;
+};
+
+struct FakeOpener : platform::AddressOpener {
+    bool open(const QUrl& address) override {
+        opened.append(address);
+        return answers;
+    }
+    bool answers = false;  // false: nothing on this device takes the address
+    QList<QUrl> opened;
+};
+
 class FakePlatform : public platform::PlatformServices {
 public:
     FakePlatform();
@@ -158,6 +206,10 @@ public:
     platform::KeepAwake& keepAwake() override { return awake; }
     platform::AppLifecycle& lifecycle() override { return life; }
     QString storageRoot() override { return root.path(); }
+    std::unique_ptr<platform::WebView> makeWebView(QNetworkAccessManager&) override;
+    platform::AddressOpener& opener() override { return addressOpener; }
+    // The web view made last, while its handle lives.
+    FakeWebView* webView() const { return webViews.isEmpty() ? nullptr : webViews.last().data(); }
 
     // The monitor made last.
     FakeMonitor* monitor() const { return monitors.isEmpty() ? nullptr : monitors.last().data(); }
@@ -201,4 +253,9 @@ public:
     FakePictureSource* library() const {
         return libraries.isEmpty() ? nullptr : libraries.last().data();
     }
+
+    QList<QPointer<FakeWebView>> webViews;
+    QStringList webViewEvents;
+    std::function<void()> webViewMade;  // runs as each view is made
+    FakeOpener addressOpener;
 };

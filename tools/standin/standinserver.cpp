@@ -148,6 +148,8 @@ HttpReply StandinServer::videoSite(const QString& path, const Endpoints::Request
     // to the path when the address ends in "v=" or a slash.
     QString id = request.query.queryItemValue(QStringLiteral("v"), QUrl::FullyDecoded);
     const QString watch = QStringLiteral("/watch");
+    if (path == WebPages::kVideoPath)
+        return pages_.videoFile();
     if (id.isEmpty() && path.startsWith(watch))
         id = path.mid(watch.size()).section(QLatin1Char('/'), -1);
     if (!path.startsWith(watch))

@@ -1,5 +1,6 @@
 #include "webpages.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <iterator>
 
@@ -60,7 +61,7 @@ std::optional<QString> WebPages::businessPage(const QString& path, const QUrlQue
     if (path == QLatin1String("/pagina.php"))
         return promotions(query);
     if (path == QLatin1String("/mapa.php"))
-        return map();
+        return map(query);
     if (path == QLatin1String("/servicos.php"))
         return services();
     return std::nullopt;
@@ -113,7 +114,19 @@ QString WebPages::promotions(const QUrlQuery& query) const {
     return page(QStringLiteral("Promoções"), body);
 }
 
-QString WebPages::map() const {
+QString WebPages::map(const QUrlQuery& query) const {
+    if (query.hasQueryItem(QStringLiteral("trajeto"))) {
+        const QString body = QStringLiteral(
+                                 "<div class=\"card\"><h2>Como chegar</h2><ol>"
+                                 "<li>Pela Av. São João, siga até a Rua das Acácias.</li>"
+                                 "<li>Vire à direita; estamos no número indicado abaixo.</li>"
+                                 "<li>Estacionamento conveniado na esquina.</li></ol>"
+                                 "<p><b>%1</b><br>%2</p><p><a href=\"mapa.php\">Voltar ao mapa</a>"
+                                 "</p></div>")
+                                 .arg(esc(store_.setting(QStringLiteral("nome"))),
+                                      esc(store_.setting(QStringLiteral("endereco"))));
+        return page(QStringLiteral("Como chegar"), body);
+    }
     // A drawn street map with the business's marker.
     const QString svg = QStringLiteral(
         "<svg viewBox=\"0 0 760 300\" width=\"100%\" role=\"img\" aria-label=\"Mapa\">"
@@ -128,9 +141,12 @@ QString WebPages::map() const {
         "<circle cx=\"430\" cy=\"122\" r=\"16\" fill=\"#ff0000\"/>"
         "<circle cx=\"430\" cy=\"122\" r=\"6\" fill=\"#fff\"/>"
         "<path d=\"M418 132 L430 160 L442 132 Z\" fill=\"#ff0000\"/></svg>");
-    const QString body = QStringLiteral("<div class=\"card\">%1<p><b>%2</b><br>%3</p></div>")
-                             .arg(svg, esc(store_.setting(QStringLiteral("nome"))),
-                                  esc(store_.setting(QStringLiteral("endereco"))));
+    const QString body =
+        QStringLiteral(
+            "<div class=\"card\">%1<p><b>%2</b><br>%3</p>"
+            "<p><a id=\"trajeto\" href=\"mapa.php?trajeto=1\">Como chegar</a></p></div>")
+            .arg(svg, esc(store_.setting(QStringLiteral("nome"))),
+                 esc(store_.setting(QStringLiteral("endereco"))));
     return page(QStringLiteral("Como chegar"), body);
 }
 
@@ -165,7 +181,9 @@ QString WebPages::services() const {
     }
     if (open)
         body += QStringLiteral("</table></div>");
-    body += QStringLiteral("<p class=\"muted\">Agende pelo aplicativo.</p>");
+    body += QStringLiteral(
+        "<p class=\"muted\">Agende pelo aplicativo. <a href=\"mapa.php?trajeto=1\">Como "
+        "chegar</a></p>");
     return page(QStringLiteral("Serviços"), body);
 }
 
@@ -176,12 +194,19 @@ std::optional<QString> WebPages::watchPage(const QString& videoId) const {
         return std::nullopt;
     const QString title = query.value(0).toString();
     const QString body = QStringLiteral(
-                             "<div class=\"card\"><div style=\"background:#111;color:#fff;"
-                             "height:220px;border-radius:8px;display:flex;align-items:center;"
-                             "justify-content:center;font-size:48px\">&#9654;</div>"
+                             "<div class=\"card\"><video id=\"video\" src=\"%3\" autoplay "
+                             "loop playsinline controls style=\"width:100%;max-height:240px;"
+                             "background:#111;border-radius:8px\"></video>"
                              "<h2>%1</h2><p class=\"muted\">Vídeo %2</p></div>")
-                             .arg(esc(title), esc(videoId));
+                             .arg(esc(title), esc(videoId), kVideoPath);
     return page(title, body);
+}
+
+HttpReply WebPages::videoFile() const {
+    QFile file(QStringLiteral(":/media/demo.webm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return HttpReply::notFound();
+    return HttpReply{QHttpServerResponder::StatusCode::Ok, "video/webm", file.readAll()};
 }
 
 QString WebPages::missingVideoPage(const QString& videoId) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+
 #include <QUrlQuery>
 #include <optional>
+#include "httpreply.h"
 
 class BusinessStore;
 
@@ -19,11 +21,14 @@ public:
     // The video site's watch page for an id; nothing when no video has that id.
     std::optional<QString> watchPage(const QString& videoId) const;
     QString missingVideoPage(const QString& videoId) const;
+    // The short video every watch page plays (WebM, VP8), on the video site.
+    static inline const QString kVideoPath = QStringLiteral("/media/demo.webm");
+    HttpReply videoFile() const;
 
 private:
     QString page(const QString& title, const QString& body) const;
     QString promotions(const QUrlQuery& query) const;
-    QString map() const;
+    QString map(const QUrlQuery& query) const;
     QString services() const;
     QString home() const;
     QString social(const QString& network) const;

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktopplatform.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QStandardPaths>
 
 #include "platform/desktop/desktopcamera.h"
@@ -10,6 +12,7 @@
 #include "platform/desktop/desktoppush.h"
 #include "platform/desktop/desktoptoast.h"
 #include "platform/desktop/desktopvibration.h"
+#include "platform/webview.h"
 
 namespace platform {
 
@@ -44,6 +47,10 @@ std::unique_ptr<PictureSource> DesktopPlatform::makeCamera(QWidget* stage) {
 
 std::unique_ptr<PictureSource> DesktopPlatform::makePictureLibrary(QWidget* stage) {
     return std::make_unique<DesktopPictureLibrary>(stage);
+}
+
+std::unique_ptr<WebView> DesktopPlatform::makeWebView(QNetworkAccessManager& network) {
+    return webViews_.make(network.proxy());
 }
 
 QString DesktopPlatform::storageRoot() {

@@ -6,6 +6,8 @@
 
 #include "platform/desktop/desktopdevice.h"
 #include "platform/desktop/desktoplifecycle.h"
+#include "platform/desktop/desktopopener.h"
+#include "platform/desktop/desktopwebviews.h"
 #include "platform/desktop/keychainstore.h"
 #include "platform/platformservices.h"
 
@@ -31,6 +33,8 @@ public:
     KeepAwake& keepAwake() override { return awake_; }
     AppLifecycle& lifecycle() override { return lifecycle_; }
     QString storageRoot() override;
+    std::unique_ptr<WebView> makeWebView(QNetworkAccessManager& network) override;
+    AddressOpener& opener() override { return opener_; }
 
     DesktopLifecycle& desktopLifecycle() { return lifecycle_; }
 
@@ -40,6 +44,8 @@ private:
     SystemClock clock_;
     DesktopKeepAwake awake_;
     DesktopLifecycle lifecycle_;
+    DesktopOpener opener_;
+    DesktopWebViews webViews_;
 };
 
 }  // namespace platform
