@@ -7,11 +7,15 @@ class ScreenRegistry;
 namespace booking {
 class BookingSession;
 }
+namespace services {
+class ServicesSession;
+}
 
 // What each subsystem keeps for the run, owned by the registry's factories.
 struct Subsystems {
     LoginSession* login = nullptr;
     booking::BookingSession* booking = nullptr;
+    services::ServicesSession* services = nullptr;
 };
 
 // Registers every screen the app has.

@@ -67,6 +67,7 @@ public:
 
     void armAppHandlers() override;
     void hideOverlays() override;
+    void holdNotificationBox(QWidget* box) override;
 
 signals:
     void screenChanged(int number);

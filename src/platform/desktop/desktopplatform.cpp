@@ -1,5 +1,6 @@
 #include "platform/desktop/desktopplatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -28,7 +29,8 @@ std::unique_ptr<ToastService> DesktopPlatform::makeToast(QWidget* stage) {
 }
 
 std::unique_ptr<PushService> DesktopPlatform::makePushService(const QString& /*senderId*/) {
-    return std::make_unique<DesktopPushService>();
+    // The notification resources are packaged beside the executable.
+    return std::make_unique<DesktopPushService>(QCoreApplication::applicationDirPath());
 }
 
 std::unique_ptr<PlusOneButton> DesktopPlatform::makePlusOne(QWidget* stage,
