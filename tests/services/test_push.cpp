@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/devlog.h"
+#include "platform/desktop/desktoppush.h"
 #include "platform/desktop/pushlaunchform.h"
 #include "services/notificationbox.h"
 #include "services/notificationpictureloader.h"
@@ -107,6 +108,22 @@ private slots:
         QCOMPARE(ex->registrations, 1);
         QVERIFY(!r.boxShown());
         QCOMPARE(r.app.v().findChildren<QWidget*>("fundopromo").size(), 1);
+    }
+
+    void theResourcesArePackagedWithTheApp() {
+        platform::DesktopPushService push(QStringLiteral(APP_PACKAGE_DIR));
+        QSignalSpy errors(&push, &platform::PushService::resourceError);
+        push.setSounds(services::NotificationResources::sounds());
+        push.setIcons(services::NotificationResources::icons());
+        push.setCountBadges(services::NotificationResources::countBadges());
+        push.updateResources();
+        QTest::qWait(20);
+        QCOMPARE(errors.size(), 0);
+        for (const QString& icon : services::NotificationResources::icons() +
+                                       services::NotificationResources::countBadges()) {
+            QVERIFY2(!QImage(QStringLiteral(APP_PACKAGE_DIR "/") + icon).isNull(),
+                     qPrintable(icon));
+        }
     }
 
     void anIdHeldAlreadyIsNotRegisteredAgain() {
