@@ -31,8 +31,12 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         QStringLiteral("video-host"),
         QStringLiteral("Host of the video site (default: videos.<dominiopa>)."),
         QStringLiteral("HOST"));
+    const QCommandLineOption pushPortOption(
+        QStringLiteral("push-port"),
+        QStringLiteral("Port on 127.0.0.1 of the push endpoint (WebSocket); 0 picks a free one."),
+        QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({portOption, dataOption, clockOption, logOption, dominiopaOption,
-                       dominioOption, videoOption});
+                       dominioOption, videoOption, pushPortOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -48,6 +52,12 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         return false;
     }
     port = quint16(portValue);
+    const uint pushPortValue = parser.value(pushPortOption).toUInt(&portOk);
+    if (!portOk || pushPortValue > 65535) {
+        *error = QStringLiteral("--push-port needs a number from 0 to 65535");
+        return false;
+    }
+    pushPort = quint16(pushPortValue);
     dataDir = parser.value(dataOption);
     if (dataDir.isEmpty()) {
         *error = QStringLiteral("--data DIR is required");

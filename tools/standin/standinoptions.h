@@ -8,6 +8,7 @@
 // The command line of standin-server; other tools start it with exactly these options.
 struct StandinOptions {
     quint16 port = 0;
+    quint16 pushPort = 0;
     QString dataDir;
     std::optional<QDateTime> clock;
     QString logFile;
@@ -20,6 +21,8 @@ struct StandinOptions {
     bool parse(const QStringList& arguments, QString* error);
 
     QString webHost() const { return QStringLiteral("www.") + dominiopa; }
+    // The push endpoint's own host, for the call that sends a message.
+    QString pushHost() const { return QStringLiteral("push.") + dominiopa; }
     // The bare host name of dominio, lower case, without port or folder.
     QString dominioHost() const;
     // The folder part of dominio ("" or "/folder"), which prefixes every path on that host.

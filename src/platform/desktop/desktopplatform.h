@@ -38,6 +38,7 @@ private:
     SystemClock clock_;
     DesktopKeepAwake awake_;
     DesktopLifecycle lifecycle_;
+    QStringList launchCommand_;
 };
 
 }  // namespace platform
