@@ -18,7 +18,7 @@ stay=""
 demo="$root/.demo"
 mkdir -p "$demo/standin" "$demo/appdata"
 out="$(mktemp)"
-"$build/tools/standin/standin-server" --port 0 --data "$demo/standin" >"$out" 2>"$demo/standin.log" &
+"$build/tools/standin/standin-server" --port 0 --push-port 0 --data "$demo/standin" >"$out" 2>"$demo/standin.log" &
 server=$!
 agent="$build/src/clientapp-pushagent"
 sender="$(sed -n 's/^APP_IDPROJETO:STRING=//p' "$build/CMakeCache.txt")"

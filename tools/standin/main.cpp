@@ -94,12 +94,16 @@ int main(int argc, char* argv[]) {
     if (port == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
     PushEndpoint push(QDir(options.dataDir).filePath(QStringLiteral("push-ids.txt")));
-    const quint16 pushPort = push.listen(options.pushPort);
-    if (pushPort == 0)
-        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.pushPort));
-    server.setPushEndpoint(&push);
+    quint16 pushPort = 0;
+    if (options.pushPort) {
+        pushPort = push.listen(*options.pushPort);
+        if (pushPort == 0)
+            return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(*options.pushPort));
+        server.setPushEndpoint(&push);
+    }
     std::printf("listening on %u\n", unsigned(port));
-    std::printf("push on %u\n", unsigned(pushPort));
+    if (pushPort != 0)
+        std::printf("push on %u\n", unsigned(pushPort));
     std::fflush(stdout);
     return app.exec();
 }

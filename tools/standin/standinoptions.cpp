@@ -33,8 +33,9 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         QStringLiteral("HOST"));
     const QCommandLineOption pushPortOption(
         QStringLiteral("push-port"),
-        QStringLiteral("Port on 127.0.0.1 of the push endpoint (WebSocket); 0 picks a free one."),
-        QStringLiteral("N"), QStringLiteral("0"));
+        QStringLiteral("Also serves the push endpoint (WebSocket) on this port of 127.0.0.1; 0 "
+                       "picks a free one."),
+        QStringLiteral("N"));
     parser.addOptions({portOption, dataOption, clockOption, logOption, dominiopaOption,
                        dominioOption, videoOption, pushPortOption});
     if (!parser.parse(arguments)) {
@@ -52,12 +53,14 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         return false;
     }
     port = quint16(portValue);
-    const uint pushPortValue = parser.value(pushPortOption).toUInt(&portOk);
-    if (!portOk || pushPortValue > 65535) {
-        *error = QStringLiteral("--push-port needs a number from 0 to 65535");
-        return false;
+    if (parser.isSet(pushPortOption)) {
+        const uint pushPortValue = parser.value(pushPortOption).toUInt(&portOk);
+        if (!portOk || pushPortValue > 65535) {
+            *error = QStringLiteral("--push-port needs a number from 0 to 65535");
+            return false;
+        }
+        pushPort = quint16(pushPortValue);
     }
-    pushPort = quint16(pushPortValue);
     dataDir = parser.value(dataOption);
     if (dataDir.isEmpty()) {
         *error = QStringLiteral("--data DIR is required");

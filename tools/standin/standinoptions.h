@@ -8,7 +8,8 @@
 // The command line of standin-server; other tools start it with exactly these options.
 struct StandinOptions {
     quint16 port = 0;
-    quint16 pushPort = 0;
+    // The push endpoint's port; none unless asked for.
+    std::optional<quint16> pushPort;
     QString dataDir;
     std::optional<QDateTime> clock;
     QString logFile;
