@@ -16,7 +16,7 @@ if [[ "${APP_SANITIZE:-1}" == 1 ]]; then
   sanitized=(test_screenlife test_mainview test_login test_gate test_gatecache test_passwordmail
              test_mainmenu test_storage test_exchange test_answerreading test_bookingscreens
              test_schedule test_daygrid test_bookingbox test_appointments test_datepicker
-             test_calendarpanel test_push test_desktopplatform)
+             test_calendarpanel test_push test_desktopplatform test_pushagent)
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPP_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
   cmake --build "$asan" --parallel "$(nproc)" --target "${sanitized[@]}"

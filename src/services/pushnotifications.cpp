@@ -107,13 +107,11 @@ void PushNotifications::readMessage(const QVariantMap& message) {
     }
     if (tipo == kSimple) {
         box->show();
-        box->raise();
         box->mensagem->clear();
         box->mensagemsimples->setText(conteudo);
         box->removePicture();
     } else if (tipo == kBitmap) {
         box->show();
-        box->raise();
         // A picture still in the box shows until the new one takes its place.
         chamagcm(nomeimagem);
         box->mensagemsimples->clear();

@@ -17,6 +17,7 @@ namespace pushagent {
 
 namespace {
 constexpr int kReopenMs = 5000;
+constexpr int kIdleGraceMs = 1000;
 
 QStringList strings(const QJsonValue& value) {
     QStringList out;
@@ -245,9 +246,17 @@ void PushAgent::storeId(const QString& id) {
 }
 
 void PushAgent::endIfIdle() {
-    if (apps_.isEmpty() && (id_.isEmpty() || unregistering_)) {
-        emit finished();
+    const auto idle = [this] { return apps_.isEmpty() && (id_.isEmpty() || unregistering_); };
+    if (!idle()) {
+        return;
     }
+    // An app that starts up again drops its connection and opens a new one
+    // at once: give it the time to come back before ending.
+    QTimer::singleShot(kIdleGraceMs, this, [this, idle] {
+        if (idle()) {
+            emit finished();
+        }
+    });
 }
 
 }  // namespace pushagent
