@@ -11,14 +11,19 @@
 
 #include "app/controls.h"
 #include "app/designarea.h"
+#include "app/textformat.h"
 
 namespace services {
 
 namespace {
 QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& design, int size) {
     QLabel* l = controls::label(parent, name, QString(), design, size);
+    TextFormat format;
+    format.size = size;
+    format.align = Qt::AlignLeft | Qt::AlignTop;
+    format.applyTo(l);
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
     return l;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/devlog.h"
+#include "app/messagebox.h"
 #include "platform/desktop/desktoppush.h"
 #include "platform/desktop/pushlaunchform.h"
 #include "services/notificationbox.h"
@@ -487,6 +488,17 @@ private slots:
         connect(r.box()->titulo, &QLineEdit::textChanged, [&shown] { ++shown; });
         r.deliver(message(kSimple, "Uma vez", "Texto"));
         QCOMPARE(shown, 1);
+    }
+
+    void theBoxStaysUnderAnOpenMessageBox() {
+        Ready r;
+        r.app.v().showMessage(QStringLiteral("Aviso"));
+        r.deliver(message(kSimple, "Título", "Texto"));
+        QVERIFY(r.boxShown());
+        const QObjectList order = r.app.v().children();
+        QObject* messageBox = r.app.messageBox();
+        QVERIFY(messageBox);
+        QVERIFY(order.indexOf(r.box()) < order.indexOf(messageBox));
     }
 
     void onlyTheCustomersTitleEditIsReported() {
