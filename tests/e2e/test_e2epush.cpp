@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/deviceservices.h"
@@ -153,6 +153,8 @@ private slots:
 
         // The app started with those arguments shows the message.
         PushPlatform second(standin_.pushEndpoint());
+        // The stage goes before the platform it uses, also when a check fails.
+        const auto dropView = qScopeGuard([&view] { view.reset(); });
         Subsystems again;
         view = testsupport::makeView(second, standin_.proxy(), true, {}, &again);
         testsupport::showAndStart(*view);
