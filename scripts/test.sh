@@ -19,7 +19,8 @@ if [[ "${APP_SANITIZE:-1}" == 1 ]]; then
              test_calendarpanel test_appending test_birthday test_fireworks
              test_earlierphotos
              test_profile test_loyalty test_picturesources test_accessibility
-             test_webpages test_videos)
+             test_webpages test_videos
+             test_push test_desktopplatform test_pushagent)
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPP_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
   cmake --build "$asan" --parallel "$(nproc)" --target "${sanitized[@]}"

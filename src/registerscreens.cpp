@@ -8,11 +8,13 @@
 #include "app/screen.h"
 #include "booking/bookingscreens.h"
 #include "login/loginscreens.h"
+#include "login/loginsession.h"
 #include "login/mainmenuextras.h"
 #include "platform/platformservices.h"
 #include "services/birthdaygreeting.h"
 #include "services/birthdaysession.h"
 #include "services/servicesscreens.h"
+#include "services/servicessession.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ Subsystems registerAllScreens(ScreenRegistry& registry, AppServices& services) {
     menuExtras.parts.push_back(birthdayPart(services, subsystems));
     subsystems.login = &registerLoginScreens(registry, services, std::move(menuExtras));
     subsystems.booking = &booking::registerBookingScreens(registry, services);
-    services::registerServicesScreens(registry, services);
+    subsystems.services = &services::registerServicesScreens(registry, services);
+    // The start-up (login) runs the push set-up of the client services.
+    subsystems.login->startUp.setPushSetUp(
+        [push = &subsystems.services->push] { push->startUp(); });
     return subsystems;
 }

@@ -136,6 +136,15 @@ void MainView::hideOverlays() {
     fundopromo_->hide();
 }
 
+void MainView::holdNotificationBox(QWidget* box) {
+    delete fundopromo_;
+    fundopromo_ = box;
+    box->setParent(this);
+    box->hide();
+    box->stackUnder(options_);
+    DesignArea::apply(box, property("designScale").toSizeF());
+}
+
 void MainView::armAppHandlers() {
     if (log_) {
         log_->hide();

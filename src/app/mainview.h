@@ -68,6 +68,7 @@ public:
 
     void armAppHandlers() override;
     void hideOverlays() override;
+    void holdNotificationBox(QWidget* box) override;
 
 signals:
     void screenChanged(int number);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 class Screen;
 
@@ -17,6 +19,9 @@ public:
     bool has(int number) const { return screens_.count(number) > 0; }
     QString name(int number) const;
     Screen* make(int number) const;
+    // Holds a subsystem's state for the run that no screen's factory holds;
+    // it goes with the registry, before the services it refers to.
+    void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
 
 private:
     struct Entry {
@@ -24,4 +29,5 @@ private:
         Factory make;
     };
     std::map<int, Entry> screens_;
+    std::vector<std::shared_ptr<void>> kept_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 class MessageBox;
+class QWidget;
 
 // What screens and their handlers ask of the stage: navigation, the message
 // box, the developer log and ending the app.
@@ -34,4 +35,7 @@ public:
     virtual void armAppHandlers() = 0;
     // Hides the options panel and the notification box, which every screen has.
     virtual void hideOverlays() = 0;
+    // Takes `box` as the notification box `fundopromo` for the run, in the
+    // place of the empty one: the stage owns it and it outlives screens.
+    virtual void holdNotificationBox(QWidget* box) = 0;
 };

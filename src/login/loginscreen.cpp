@@ -149,9 +149,9 @@ void LoginScreen::setUp() {
     startUp.hideOverlays();        // 10, 15
     startUp.applyBuildSettings();  // 16
     startUp.enableSwipes();        // 17
-    // 20, 22, 23: push set-up and the notification picture loader come with push.
-    startUp.makeToast();    // 24
-    startUp.makePlusOne();  // 25
+    startUp.runPushSetUp();        // 20, 22, 23; with 15's bar and 18's launch handler
+    startUp.makeToast();           // 24
+    startUp.makePlusOne();         // 25
     // 26, 28: the rate-the-app box comes with the social links.
     startUp.applyStoreSettings();  // 27
 }

@@ -87,6 +87,12 @@ void StartUp::enableSwipes() {
     services_.input.enableSwipes();
 }
 
+void StartUp::runPushSetUp() {
+    if (pushSetUp_) {
+        pushSetUp_();
+    }
+}
+
 void StartUp::makeToast() {
     services_.devices._to = services_.platform.makeToast(&services_.stageWidget);
 }

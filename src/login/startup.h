@@ -33,8 +33,12 @@ public:
     void makeToast();
     void makePlusOne();
     void applyStoreSettings();
+    // The push set-up, provided by the client services when the app has them.
+    void setPushSetUp(std::function<void()> pushSetUp) { pushSetUp_ = std::move(pushSetUp); }
+    void runPushSetUp();
 
 private:
     AppServices& services_;
     LoginSession& session_;
+    std::function<void()> pushSetUp_;
 };

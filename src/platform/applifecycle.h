@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
+#include <QStringList>
 
 namespace platform {
 
@@ -16,7 +16,8 @@ public:
 signals:
     void activated();
     void deactivated();
-    void invoked(const QVariantMap& arguments);
+    // Once per launch, with the launch arguments (none for a plain start).
+    void invoked(const QStringList& arguments);
 };
 
 }  // namespace platform

@@ -16,9 +16,13 @@
 #include "services/servicespagescreen.h"
 #include "services/videosscreen.h"
 
+#include "services/servicessession.h"
+
 namespace services {
 
-void registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
+ServicesSession& registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
+    const auto session = std::make_shared<ServicesSession>(s);
+    registry.keep(session);
     const auto photos = std::make_shared<EarlierPhotosSession>(s.stage, s.ticker, s.input);
     registry.add(65, QStringLiteral("EarlierPhotosScreen"), [&s, photos] {
         return new EarlierPhotosScreen(s.stage, s.ticker, s.state, s.exchange, *photos);
@@ -43,6 +47,7 @@ void registerServicesScreens(ScreenRegistry& registry, AppServices& s) {
     registry.add(60, QStringLiteral("VideosScreen"), [&s, makeView] {
         return new VideosScreen(s.stage, s.ticker, s.state, s.formats, s.exchange, makeView);
     });
+    return *session;
 }
 
 }  // namespace services

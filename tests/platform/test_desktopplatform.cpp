@@ -1,13 +1,15 @@
 // Desktop backends that run without a device: the monitor's probing, the
-// launch message, the toast and the keychain with no Secret Service.
+// launch arguments, the toast and the keychain with no Secret Service.
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QtTest>
 
 #include "platform/desktop/desktoplifecycle.h"
 #include "platform/desktop/desktopmonitor.h"
+#include "platform/desktop/desktoppush.h"
 #include "platform/desktop/desktoptoast.h"
 #include "platform/desktop/keychainstore.h"
+#include "platform/desktop/pushlaunchform.h"
 #include "support/scriptedserver.h"
 
 class TestDesktopPlatform : public QObject {
@@ -40,14 +42,63 @@ private slots:
         QVERIFY(!monitor.available());
     }
 
-    void launchMessageReadsKeyValuePairs() {
-        const QVariantMap m = platform::DesktopLifecycle::launchMessage(
-            {"clientapp", "--push", "type=SimpleNotification", "title=Oi", "msg=a=b", "--other"});
-        QCOMPARE(m.value("type").toString(), QStringLiteral("SimpleNotification"));
-        QCOMPARE(m.value("title").toString(), QStringLiteral("Oi"));
-        QCOMPARE(m.value("msg").toString(), QStringLiteral("a=b"));
-        QCOMPARE(m.size(), 3);
-        QVERIFY(platform::DesktopLifecycle::launchMessage({"clientapp"}).isEmpty());
+    void launchArgumentsFollowPush() {
+        using platform::DesktopLifecycle;
+        QCOMPARE(DesktopLifecycle::launchArguments(
+                     {"clientapp", "--profile", "demo", "--push", "type=SimpleNotification&msg=a"}),
+                 QStringList{"type=SimpleNotification&msg=a"});
+        QVERIFY(DesktopLifecycle::launchArguments({"clientapp"}).isEmpty());
+        QVERIFY(DesktopLifecycle::launchArguments({"clientapp", "--push"}).isEmpty());
+    }
+
+    void launchFormRoundTrips() {
+        const QVariantMap m{{"type", "BitmapNotification"},
+                            {"title", "Olá & até já = 100%+"},
+                            {"msg", "linha 1\nlinha 2"},
+                            {"info", "http://fotos.example/a b.png?x=1&y=2"}};
+        const QString text = platform::PushLaunchForm::write(m);
+        QVERIFY(!text.contains(u' '));
+        QCOMPARE(platform::PushLaunchForm::read(text), std::optional<QVariantMap>(m));
+        QCOMPARE(platform::PushLaunchForm::read("msg=a+b")->value("msg").toString(),
+                 QStringLiteral("a+b"));
+        QCOMPARE(platform::PushLaunchForm::read("msg=")->value("msg").toString(), QString());
+    }
+
+    void launchFormRefusesOtherText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("a word") << "--verbose";
+        QTest::newRow("a path") << "/home/cliente/foto.png";
+        QTest::newRow("pair without =") << "type=SimpleNotification&msg";
+        QTest::newRow("empty key") << "=x";
+        QTest::newRow("odd key") << "ty pe=x";
+        QTest::newRow("key twice") << "type=a&type=b";
+        QTest::newRow("broken escape") << "msg=100%";
+        QTest::newRow("short escape") << "msg=%4";
+        QTest::newRow("raw blank") << "msg=a b";
+        QTest::newRow("not utf-8") << "msg=%FF%FE";
+        QTest::newRow("trailing &") << "type=a&";
+    }
+    void launchFormRefusesOtherText() {
+        QFETCH(QString, text);
+        QVERIFY(!platform::PushLaunchForm::read(text).has_value());
+    }
+
+    void missingResourcesAreReported() {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("gcm");
+        QFile present(root.filePath("gcm/sound01.mp3"));
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        present.write("ID3");
+        present.close();
+        platform::DesktopPushService push(root.path());
+        QSignalSpy errors(&push, &platform::PushService::resourceError);
+        push.setSounds({"gcm/sound01.mp3", "gcm/sound02.mp3"});
+        push.setIcons({"gcm/icon01.png"});
+        push.updateResources();
+        QTRY_COMPARE(errors.size(), 2);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("gcm/sound02.mp3"));
+        QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("gcm/icon01.png"));
     }
 
     void minimisingSendsTheAppToTheBackground() {

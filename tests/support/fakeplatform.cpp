@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/desktop/pushlaunchform.h"
+
 void FakeSecureStore::read(const QString& key, std::function<void(ReadResult)> done) {
     if (holdsReads) {
         held_.append({key, std::move(done)});
@@ -82,8 +84,29 @@ std::unique_ptr<platform::ToastService> FakePlatform::makeToast(QWidget*) {
     return std::make_unique<RecordingToast>(toasts);
 }
 
-std::unique_ptr<platform::PushService> FakePlatform::makePushService(const QString&) {
-    auto push = std::make_unique<FakePush>();
+void FakePush::updateResources() {
+    ++updates;
+    QTimer::singleShot(0, this, [this, files = missing] {
+        for (const QString& file : files) {
+            emit resourceError(file);
+        }
+    });
+}
+
+void FakePush::unregisterDevice() {
+    ++unregistrations;
+    const QString old = std::exchange(id, QString());
+    QTimer::singleShot(0, this, [this, old] { emit unregistered(old); });
+}
+
+std::optional<QVariantMap> FakePush::readLaunchArgument(const QString& argument) const {
+    return platform::PushLaunchForm::read(argument);
+}
+
+std::unique_ptr<platform::PushService> FakePlatform::makePushService(const QString& senderId) {
+    auto push = std::make_unique<FakePush>(pushId);
+    push->sender = senderId;
+    push->missing = missingPushResources;
     pushes.append(push.get());
     return push;
 }

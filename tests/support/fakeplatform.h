@@ -75,27 +75,46 @@ public:
     void quit(int exitCode) override { exitCodes.append(exitCode); }
     void activate() { emit activated(); }
     void deactivate() { emit deactivated(); }
+    void launch(const QStringList& arguments) { emit invoked(arguments); }
     QList<int> exitCodes;
 };
 
 class FakePush : public platform::PushService {
     Q_OBJECT
 public:
-    using PushService::PushService;
+    // `heldId` is the device's id, which outlives the service object.
+    explicit FakePush(QString& heldId) : id(heldId) {}
     void setSounds(const QStringList& f) override { sounds = f; }
     void setIcons(const QStringList& f) override { icons = f; }
     void setCountBadges(const QStringList& f) override { badges = f; }
     void setVibrate(bool on) override { vibrate = on; }
     void setShowWhileRunning(bool on) override { showWhileRunning = on; }
-    bool check() override { return true; }
-    void updateResources() override { ++updates; }
+    bool check() override {
+        ++checks;
+        return true;
+    }
+    // Files named in `missing` raise the resource error, later.
+    void updateResources() override;
     void registerDevice() override { ++registrations; }
-    void unregisterDevice() override { id.clear(); }
+    // Drops the id; the unregistered event follows later.
+    void unregisterDevice() override;
     QString registrationId() const override { return id; }
+    // The desktop's launch form.
+    std::optional<QVariantMap> readLaunchArgument(const QString& argument) const override;
+
+    // Plays the service's part: an id granted, a message delivered.
+    void grant(const QString& newId) {
+        id = newId;
+        emit registered(newId);
+    }
+    void deliver(const QVariantMap& message) { emit messageReceived(message); }
+
+    QString sender;
     QStringList sounds, icons, badges;
+    QStringList missing;
     bool vibrate = false, showWhileRunning = false;
-    int updates = 0, registrations = 0;
-    QString id;
+    int checks = 0, updates = 0, registrations = 0, unregistrations = 0;
+    QString& id;
 };
 
 class FakePlusOne : public platform::PlusOneButton {
@@ -258,4 +277,11 @@ public:
     QStringList webViewEvents;
     std::function<void()> webViewMade;  // runs as each view is made
     FakeOpener addressOpener;
+
+    // The push registration id the device holds, across service objects.
+    QString pushId;
+    // Resource files each new push service fails to take.
+    QStringList missingPushResources;
+    // The push service made last.
+    FakePush* push() const { return pushes.isEmpty() ? nullptr : pushes.last().data(); }
 };

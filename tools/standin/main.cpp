@@ -14,6 +14,7 @@
 #include "demoseed.h"
 #include "endpoints.h"
 #include "picturefolder.h"
+#include "pushendpoint.h"
 #include "requestlog.h"
 #include "serverclock.h"
 #include "standinoptions.h"
@@ -92,7 +93,17 @@ int main(int argc, char* argv[]) {
     const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
     if (port == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
+    PushEndpoint push(QDir(options.dataDir).filePath(QStringLiteral("push-ids.txt")));
+    quint16 pushPort = 0;
+    if (options.pushPort) {
+        pushPort = push.listen(*options.pushPort);
+        if (pushPort == 0)
+            return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(*options.pushPort));
+        server.setPushEndpoint(&push);
+    }
     std::printf("listening on %u\n", unsigned(port));
+    if (pushPort != 0)
+        std::printf("push on %u\n", unsigned(pushPort));
     std::fflush(stdout);
     return app.exec();
 }

@@ -31,8 +31,13 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         QStringLiteral("video-host"),
         QStringLiteral("Host of the video site (default: videos.<dominiopa>)."),
         QStringLiteral("HOST"));
+    const QCommandLineOption pushPortOption(
+        QStringLiteral("push-port"),
+        QStringLiteral("Also serves the push endpoint (WebSocket) on this port of 127.0.0.1; 0 "
+                       "picks a free one."),
+        QStringLiteral("N"));
     parser.addOptions({portOption, dataOption, clockOption, logOption, dominiopaOption,
-                       dominioOption, videoOption});
+                       dominioOption, videoOption, pushPortOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -48,6 +53,14 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         return false;
     }
     port = quint16(portValue);
+    if (parser.isSet(pushPortOption)) {
+        const uint pushPortValue = parser.value(pushPortOption).toUInt(&portOk);
+        if (!portOk || pushPortValue > 65535) {
+            *error = QStringLiteral("--push-port needs a number from 0 to 65535");
+            return false;
+        }
+        pushPort = quint16(pushPortValue);
+    }
     dataDir = parser.value(dataOption);
     if (dataDir.isEmpty()) {
         *error = QStringLiteral("--data DIR is required");

@@ -8,6 +8,8 @@
 // The command line of standin-server; other tools start it with exactly these options.
 struct StandinOptions {
     quint16 port = 0;
+    // The push endpoint's port; none unless asked for.
+    std::optional<quint16> pushPort;
     QString dataDir;
     std::optional<QDateTime> clock;
     QString logFile;
@@ -20,6 +22,8 @@ struct StandinOptions {
     bool parse(const QStringList& arguments, QString* error);
 
     QString webHost() const { return QStringLiteral("www.") + dominiopa; }
+    // The push endpoint's own host, for the call that sends a message.
+    QString pushHost() const { return QStringLiteral("push.") + dominiopa; }
     // The bare host name of dominio, lower case, without port or folder.
     QString dominioHost() const;
     // The folder part of dominio ("" or "/folder"), which prefixes every path on that host.

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "multipartform.h"
+#include "pushendpoint.h"
 #include "requestlog.h"
 #include "standinoptions.h"
 #include "webpages.h"
@@ -139,6 +140,8 @@ HttpReply StandinServer::route(const QString& host, const QString& path,
     }
     if (host == options_.videoHost)
         return videoSite(path, request);
+    if (push_ && host == options_.pushHost())
+        return push_->sendCall(path, request);
     // Any other host: the connectivity probe, which only needs an answer.
     return HttpReply::text("ok");
 }

@@ -6,6 +6,7 @@
 #include "endpoints.h"
 #include "httpreply.h"
 
+class PushEndpoint;
 class RequestLog;
 class WebPages;
 struct StandinOptions;
@@ -20,6 +21,9 @@ public:
     StandinServer(const StandinOptions& options, const Endpoints& endpoints, const WebPages& pages,
                   RequestLog& log, QObject* parent = nullptr);
 
+    // The push endpoint answers the send call on its host.
+    void setPushEndpoint(PushEndpoint* push) { push_ = push; }
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -33,4 +37,5 @@ private:
     const Endpoints& endpoints_;
     const WebPages& pages_;
     RequestLog& log_;
+    PushEndpoint* push_ = nullptr;
 };

@@ -10,21 +10,12 @@ namespace platform {
 DesktopLifecycle::DesktopLifecycle(QStringList arguments, QObject* parent)
     : AppLifecycle(parent), arguments_(std::move(arguments)) {}
 
-QVariantMap DesktopLifecycle::launchMessage(const QStringList& arguments) {
-    QVariantMap message;
+QStringList DesktopLifecycle::launchArguments(const QStringList& arguments) {
     const qsizetype start = arguments.indexOf(QStringLiteral("--push"));
     if (start < 0) {
-        return message;
+        return {};
     }
-    for (qsizetype i = start + 1; i < arguments.size(); ++i) {
-        const QString& pair = arguments.at(i);
-        const qsizetype eq = pair.indexOf(u'=');
-        if (pair.startsWith(QStringLiteral("--")) || eq <= 0) {
-            break;
-        }
-        message.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    return message;
+    return arguments.mid(start + 1);
 }
 
 void DesktopLifecycle::watch(QWidget* window) {
@@ -35,10 +26,9 @@ void DesktopLifecycle::watch(QWidget* window) {
             emit activated();
         }
     });
-    const QVariantMap message = launchMessage(arguments_);
-    if (!message.isEmpty()) {
-        QTimer::singleShot(0, this, [this, message] { emit invoked(message); });
-    }
+    // Every launch is reported, a plain one with no arguments.
+    const QStringList launch = launchArguments(arguments_);
+    QTimer::singleShot(0, this, [this, launch] { emit invoked(launch); });
 }
 
 bool DesktopLifecycle::eventFilter(QObject* watched, QEvent* event) {

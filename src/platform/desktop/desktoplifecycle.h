@@ -18,8 +18,9 @@ public:
     void watch(QWidget* window);
     void quit(int exitCode) override;
 
-    // "key=value" arguments after "--push" are a tapped notification's message.
-    static QVariantMap launchMessage(const QStringList& arguments);
+    // The arguments after "--push": a tapped notification's message is the
+    // first (the push service reads it); none for a plain start.
+    static QStringList launchArguments(const QStringList& arguments);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktopplatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -12,12 +13,19 @@
 #include "platform/desktop/desktoppush.h"
 #include "platform/desktop/desktoptoast.h"
 #include "platform/desktop/desktopvibration.h"
+#include "platform/desktop/pushagentpaths.h"
 #include "platform/webview.h"
 
 namespace platform {
 
 DesktopPlatform::DesktopPlatform(const QString& keychainService, const QStringList& arguments)
-    : store_(keychainService), lifecycle_(arguments) {}
+    : store_(keychainService), lifecycle_(arguments) {
+    // The app is started again as it was, with a tapped message after "--push".
+    launchCommand_ = arguments.mid(0, arguments.indexOf(QStringLiteral("--push")));
+    if (!launchCommand_.isEmpty()) {
+        launchCommand_.first() = QCoreApplication::applicationFilePath();
+    }
+}
 
 std::unique_ptr<ConnectivityMonitor> DesktopPlatform::makeMonitor(const QUrl& probe,
                                                                   QNetworkAccessManager& network) {
@@ -32,8 +40,17 @@ std::unique_ptr<ToastService> DesktopPlatform::makeToast(QWidget* stage) {
     return std::make_unique<DesktopToast>(stage);
 }
 
-std::unique_ptr<PushService> DesktopPlatform::makePushService(const QString& /*senderId*/) {
-    return std::make_unique<DesktopPushService>();
+std::unique_ptr<PushService> DesktopPlatform::makePushService(const QString& senderId) {
+    DesktopPushService::Settings settings;
+    // The notification resources and the agent are packaged beside the app.
+    settings.resourceRoot = QCoreApplication::applicationDirPath();
+    settings.sender = senderId;
+    settings.agentProgram = PushAgentPaths::agentProgram();
+    // A build setting; the tests and the demo point it at the stand-in's port.
+    const QString endpoint = qEnvironmentVariable("CLIENTAPP_PUSH_ENDPOINT");
+    settings.endpoint = QUrl(endpoint.isEmpty() ? QStringLiteral(APP_PUSH_ENDPOINT) : endpoint);
+    settings.launch = launchCommand_;
+    return std::make_unique<DesktopPushService>(std::move(settings));
 }
 
 std::unique_ptr<PlusOneButton> DesktopPlatform::makePlusOne(QWidget* stage,

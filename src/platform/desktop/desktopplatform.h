@@ -46,6 +46,7 @@ private:
     DesktopLifecycle lifecycle_;
     DesktopOpener opener_;
     DesktopWebViews webViews_;
+    QStringList launchCommand_;
 };
 
 }  // namespace platform
