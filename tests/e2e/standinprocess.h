@@ -1,70 +1,24 @@
 #pragma once
 
-// The stand-in business server in a process of its own, on a free loopback
-// port, with its own data folder and request log.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
+// The stand-in business server in a process of its own for the end-to-end
+// tests, on its fixed clock.
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QList>
+#include <QString>
+
+#include "support/standinprocess.h"
 
 struct LoggedRequest {
     QString method, host, path, body;
 };
 
-class StandIn {
+class StandIn : public testsupport::StandinProcess {
 public:
+    StandIn() : StandinProcess(QStringLiteral(STANDIN_SERVER)) {}
     bool start(const QString& clock = QStringLiteral("2027-01-04 09:00")) {
-        logPath_ = dir_.path() + QStringLiteral("/requests.jsonl");
-        process_.setProgram(QStringLiteral(STANDIN_SERVER));
-        process_.setArguments(
-            {"--port", "0", "--data", dir_.path() + "/data", "--clock", clock, "--log", logPath_});
-        process_.start();
-        if (!process_.waitForStarted(10000)) {
-            return false;
-        }
-        QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (!out.contains('\n') && t.elapsed() < 20000) {
-            process_.waitForReadyRead(200);
-            out += process_.readAllStandardOutput();
-        }
-        const QByteArray line = out.left(out.indexOf('\n')).trimmed();
-        if (!line.startsWith("listening on ")) {
-            return false;
-        }
-        port_ = line.mid(13).toUShort();
-        return port_ != 0;
+        return StandinProcess::start({QStringLiteral("--clock"), clock});
     }
-    ~StandIn() {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    quint16 port() const { return port_; }
-    QNetworkProxy proxy() const {
-        return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port_);
-    }
-    // Every request it logged, in order, as the log's records.
-    QList<QJsonObject> records() const {
-        QList<QJsonObject> all;
-        QFile f(logPath_);
-        if (!f.open(QIODevice::ReadOnly)) {
-            return all;
-        }
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QJsonObject o = QJsonDocument::fromJson(line).object();
-            if (!o.isEmpty()) {
-                all.append(o);
-            }
-        }
-        return all;
-    }
+    // Every request it logged, in order.
     QList<LoggedRequest> log() const {
         QList<LoggedRequest> all;
         for (const QJsonObject& o : records()) {
@@ -73,35 +27,4 @@ public:
         }
         return all;
     }
-
-    // Requests of the test's own, through the same proxy.
-    QByteArray post(const QString& host, const QString& path, const QByteArray& body) const {
-        QNetworkAccessManager nam;
-        nam.setProxy(proxy());
-        QNetworkRequest request(QUrl(QStringLiteral("http://") + host + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
-        return finish(nam.post(request, body));
-    }
-    QByteArray get(const QString& host, const QString& path) const {
-        QNetworkAccessManager nam;
-        nam.setProxy(proxy());
-        return finish(nam.get(QNetworkRequest(QUrl(QStringLiteral("http://") + host + path))));
-    }
-
-private:
-    static QByteArray finish(QNetworkReply* reply) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!reply->isFinished() && waited.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        const QByteArray answer = reply->readAll();
-        delete reply;
-        return answer;
-    }
-
-    QTemporaryDir dir_;
-    QString logPath_;
-    QProcess process_;
-    quint16 port_ = 0;
 };

@@ -106,7 +106,7 @@ private slots:
                 if (id.isEmpty()) {
                     return false;
                 }
-                for (const QJsonObject& r : standin_.log()) {
+                for (const QJsonObject& r : standin_.records()) {
                     if (r["path"].toString() == "/sistema/php/registraidgcm.php" &&
                         r["method"].toString() == "POST" &&
                         r["host"].toString() == "espacobeleza.example" &&

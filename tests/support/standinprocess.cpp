@@ -52,7 +52,7 @@ QString StandinProcess::pushEndpoint() const {
     return QStringLiteral("ws://127.0.0.1:%1/push").arg(pushPort_);
 }
 
-QList<QJsonObject> StandinProcess::log() const {
+QList<QJsonObject> StandinProcess::records() const {
     QList<QJsonObject> all;
     QFile f(logPath_);
     if (f.open(QIODevice::ReadOnly)) {
@@ -66,13 +66,9 @@ QList<QJsonObject> StandinProcess::log() const {
     return all;
 }
 
-QByteArray StandinProcess::sendPush(const QUrlQuery& fields) const {
-    QNetworkAccessManager nam;
-    nam.setProxy(proxy());
-    QNetworkRequest request(QUrl(QStringLiteral("http://push.espacobeleza.example/send")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = nam.post(request, fields.toString(QUrl::FullyEncoded).toUtf8());
+namespace {
+
+QByteArray finish(QNetworkReply* reply) {
     QElapsedTimer waited;
     waited.start();
     while (!reply->isFinished() && waited.elapsed() < 20000) {
@@ -81,6 +77,36 @@ QByteArray StandinProcess::sendPush(const QUrlQuery& fields) const {
     const QByteArray answer = reply->readAll();
     delete reply;
     return answer;
+}
+
+QUrl onHost(const QString& host, const QString& path) {
+    return QUrl(QStringLiteral("http://") + host + path);
+}
+
+}  // namespace
+
+QByteArray StandinProcess::sendPush(const QUrlQuery& fields) const {
+    QNetworkAccessManager nam;
+    nam.setProxy(proxy());
+    QNetworkRequest request(QUrl(QStringLiteral("http://push.espacobeleza.example/send")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return finish(nam.post(request, fields.toString(QUrl::FullyEncoded).toUtf8()));
+}
+
+QByteArray StandinProcess::post(const QString& host, const QString& path,
+                                const QByteArray& body) const {
+    QNetworkAccessManager nam;
+    nam.setProxy(proxy());
+    QNetworkRequest request(onHost(host, path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml"));
+    return finish(nam.post(request, body));
+}
+
+QByteArray StandinProcess::get(const QString& host, const QString& path) const {
+    QNetworkAccessManager nam;
+    nam.setProxy(proxy());
+    return finish(nam.get(QNetworkRequest(onHost(host, path))));
 }
 
 }  // namespace testsupport

@@ -19,10 +19,14 @@ public:
     ~StandinProcess();
     bool start(const QStringList& moreArguments = {});
     QNetworkProxy proxy() const;
+    quint16 port() const { return port_; }
     quint16 pushPort() const { return pushPort_; }
     QString pushEndpoint() const;
     // The request log, one object per request.
-    QList<QJsonObject> log() const;
+    QList<QJsonObject> records() const;
+    // Requests of the test's own, through the same proxy; the answer's text.
+    QByteArray post(const QString& host, const QString& path, const QByteArray& body) const;
+    QByteArray get(const QString& host, const QString& path) const;
     // Asks the push endpoint to send a message (no id: to every device);
     // returns the answer's text.
     QByteArray sendPush(const QUrlQuery& fields) const;
