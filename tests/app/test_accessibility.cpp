@@ -37,10 +37,6 @@ namespace {
 
 using namespace bookingtests;
 
-const QString kServices = QStringLiteral("/sistema/php/listaservicos.php");
-const QString kCheck = QStringLiteral("/sistema/php/verificasessao.php");
-const QString kVerify = QStringLiteral("/sistema/php/verificaaagendamento.php");
-const QString kSave = QStringLiteral("/sistema/php/gravaagendamento.php");
 const QString kList = QStringLiteral("/sistema/php/cancelaagenda.php");
 const QString kPasswordMail = QStringLiteral("/sistema/php/enviasenha.php");
 

@@ -17,6 +17,10 @@ inline const QString kProfessionals = QStringLiteral("/sistema/php/profissional.
 inline const QString kBookings = QStringLiteral("/sistema/php/horarios.php");
 inline const QString kClock = QStringLiteral("/sistema/php/horaatual.php");
 inline const QString kParameters = QStringLiteral("/sistema/php/parametrosdia.php");
+inline const QString kServices = QStringLiteral("/sistema/php/listaservicos.php");
+inline const QString kCheck = QStringLiteral("/sistema/php/verificasessao.php");
+inline const QString kVerify = QStringLiteral("/sistema/php/verificaaagendamento.php");
+inline const QString kSave = QStringLiteral("/sistema/php/gravaagendamento.php");
 
 struct Professional {
     Professional(QString i, QString n) : id(std::move(i)), nome(std::move(n)) {}

@@ -39,11 +39,6 @@ namespace {
 
 using namespace bookingtests;
 
-const QString kServices = QStringLiteral("/sistema/php/listaservicos.php");
-const QString kCheck = QStringLiteral("/sistema/php/verificasessao.php");
-const QString kVerify = QStringLiteral("/sistema/php/verificaaagendamento.php");
-const QString kSave = QStringLiteral("/sistema/php/gravaagendamento.php");
-
 const QString kNome = QStringLiteral("Mariana Oliveira Santos");
 const QString kEmail = QStringLiteral("mariana@espacobeleza.example");
 const QString kCliente = QStringLiteral("Espaço Beleza & Cia");

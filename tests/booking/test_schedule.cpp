@@ -8,6 +8,7 @@
 
 #include "booking/dayschedule.h"
 #include "booking/slots.h"
+#include "bookinganswers.h"
 #include "exchange/xmlexchange.h"
 #include "support/blankscreen.h"
 #include "support/testapp.h"
@@ -19,9 +20,9 @@ using testsupport::TestApp;
 
 namespace {
 
-const QString kBookings = QStringLiteral("/sistema/php/horarios.php");
-const QString kClock = QStringLiteral("/sistema/php/horaatual.php");
-const QString kParameters = QStringLiteral("/sistema/php/parametrosdia.php");
+using bookingtests::kBookings;
+using bookingtests::kClock;
+using bookingtests::kParameters;
 const QString kDisabled = QStringLiteral("disabled");
 const QString kRebuild = QStringLiteral("rebuild");
 
