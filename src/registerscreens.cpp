@@ -91,6 +91,12 @@ LoginScreenExtras::Part ratePart(AppServices& s, LoginSession& login,
     return [&s, plusOne, page](Screen& screen) {
         QPointer<services::RateAppBox> voto =
             new services::RateAppBox(s.ticker, &screen, *plusOne, *page);
+        // The rate button stays over the box's veil: pressed while the box
+        // is open, it closes it.
+        if (auto* rateboton = screen.findChild<QWidget*>(QStringLiteral("rateboton"),
+                                                         Qt::FindDirectChildrenOnly)) {
+            voto->stackUnder(rateboton);
+        }
         LoginScreenHooks hooks;
         hooks.armActivation = [plusOne] { plusOne->armActivation(); };
         hooks.rabu = [voto] {

@@ -65,9 +65,6 @@ double RateAppBox::shownAt(int step) {
 void RateAppBox::follow(int step) {
     const double t = shownAt(step);
     setVisible(t > 0);
-    if (t > 0) {
-        raise();
-    }
     static_cast<QGraphicsOpacityEffect*>(panel->graphicsEffect())->setOpacity(t);
     // The buttons act only while the box stands open.
     const bool open = step == kOpen;

@@ -390,7 +390,7 @@ private slots:
                  QStringLiteral("Avaliar"));
 
         // The rate button while open: closes, the +1 stays removed.
-        box->rabu();
+        c.app.click("rateboton");
         QVERIFY(!box->isOpen());
         c.app.step(RateAppBox::kSteps);
         QVERIFY(box->isClosed());
