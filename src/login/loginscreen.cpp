@@ -75,7 +75,7 @@ LoginScreen::LoginScreen(Stage& stage, FrameTicker& ticker, TextFormats& formats
     DesignArea::place(conexao, QRect(524, 6, 268, 30));
     conexao->hide();
     rateboton =
-        controls::button(side, QStringLiteral("rateboton"), QStringLiteral("Avalie o aplicativo"),
+        controls::button(this, QStringLiteral("rateboton"), QStringLiteral("Avalie o aplicativo"),
                          QRect(86, 424, 200, 44), Look::Secondary, 16);
     rateboton->hide();
     listenToGate();

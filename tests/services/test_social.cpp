@@ -315,6 +315,15 @@ private slots:
         QCOMPARE(c.app.platform.plusOneRefreshes, 2);
     }
 
+    // Nothing on the road to the not-authorised notice removes it.
+    void stillShownOnTheNotice() {
+        Customer c;
+        c.app.v().goTo(35);
+        c.app.settle();
+        QCOMPARE(c.app.v().currentNumber(), 35);
+        QCOMPARE(c.app.platform.plusOnesShown, 1);
+    }
+
     // Entering screen 1 again makes the button again and still refreshes
     // it once per activation.
     void secondLoginEntryRefreshesOnce() {
@@ -382,6 +391,12 @@ private slots:
         c.app.step(RateAppBox::kOpen);
         QVERIFY(box->isOpen());
         QVERIFY(box->isVisible());
+        // The rate button stays over the veil, where a tap reaches it.
+        QWidget* rateboton = c.app.find(QStringLiteral("rateboton"));
+        QCOMPARE(
+            c.app.view->childAt(rateboton->mapTo(c.app.view.get(), rateboton->rect().center())),
+            rateboton);
+        QVERIFY(c.app.view->childAt(box->mapTo(c.app.view.get(), QPoint(5, 5))) == box);
         c.app.render(QStringLiteral("01-login-ratebox"));
         const QStringList unnamed = testsupport::unnamedControls(c.app.view.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
