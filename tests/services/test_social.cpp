@@ -67,7 +67,8 @@ struct Customer {
         const int before = app.server.count(kSite);
         app.v().goTo(2);
         app.settle();
-        QTRY_COMPARE(app.server.count(kSite), before + 1);
+        // A dropped GET may be sent again: at least one more.
+        QTRY_VERIFY(app.server.count(kSite) > before);
         app.settle();
         QTest::qWait(50);
         app.settle();
