@@ -246,6 +246,22 @@ private slots:
         QCOMPARE(c.app.platform.addressOpener.opened.last(), QUrl(kAll.chave));
     }
 
+    // An earlier entry's answer arriving last decides what the bar shows.
+    void lastAnswerToArriveDecides() {
+        Customer c;
+        c.app.server.hold(TestApp::kDominio, kSite, siteAnswer({"S", "", "", "", ""}));
+        c.app.v().goTo(2);
+        QTRY_COMPARE(c.app.server.heldCount(kSite), 1);
+        c.app.v().goTo(60);
+        c.app.server.forget(TestApp::kDominio, kSite);
+        c.answer({"N", "http://blog.example/", "", "", ""});
+        c.enterMenu();
+        QCOMPARE(c.bar()->arruma, QStringList({"blog"}));
+        c.app.server.release(kSite);
+        QTRY_COMPARE(c.bar()->arruma, QStringList({"youtube"}));
+        QCOMPARE(c.shownIcons(), QStringList({"youtube"}));
+    }
+
     void onlyWebLinksLeaveTheApp_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("opened");
