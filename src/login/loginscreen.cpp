@@ -74,7 +74,16 @@ LoginScreen::LoginScreen(Stage& stage, FrameTicker& ticker, TextFormats& formats
     conexao = new ConnectionIndicator(ticker, this);
     DesignArea::place(conexao, QRect(524, 6, 268, 30));
     conexao->hide();
+    rateboton =
+        controls::button(this, QStringLiteral("rateboton"), QStringLiteral("Avalie o aplicativo"),
+                         QRect(86, 424, 200, 44), Look::Secondary, 16);
+    rateboton->hide();
     listenToGate();
+
+    // Made last, so what the other subsystems add lies over the screen.
+    for (const LoginScreenExtras::Part& part : session_.screenExtras.parts) {
+        extras_.push_back(part(*this));
+    }
 }
 
 // The gate's signals die with this screen; an earlier login screen's gate
@@ -152,8 +161,18 @@ void LoginScreen::setUp() {
     startUp.runPushSetUp();        // 20, 22, 23; with 15's bar and 18's launch handler
     startUp.makeToast();           // 24
     startUp.makePlusOne();         // 25
-    // 26, 28: the rate-the-app box comes with the social links.
-    startUp.applyStoreSettings();  // 27
+    for (const LoginScreenHooks& hooks : extras_) {
+        if (hooks.armActivation) {
+            hooks.armActivation();  // 26
+        }
+    }
+    startUp.applyStoreSettings();                    // 27
+    for (const LoginScreenHooks& hooks : extras_) {  // 28
+        if (hooks.rabu) {
+            rateboton->show();
+            connect(rateboton, &QPushButton::clicked, this, hooks.rabu);
+        }
+    }
 }
 
 void LoginScreen::entrar() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/screen.h"
+#include "login/loginscreenextras.h"
+
+#include <vector>
 
 class ConnectionIndicator;
 class FrameTicker;
@@ -40,6 +43,8 @@ public:
     ConnectionIndicator* conexao = nullptr;
     Spinner* preparandoanima = nullptr;
     QLabel* textoanima = nullptr;
+    // Opens the rate-the-app box; shown when a part provides the box.
+    QPushButton* rateboton = nullptr;
 
     static constexpr int kFieldLimit = 10;
 
@@ -50,4 +55,6 @@ private:
     TextFormats& formats_;
     DeviceServices& devices_;
     LoginSession& session_;
+    // This entry's share of the parts other subsystems add.
+    std::vector<LoginScreenHooks> extras_;
 };

@@ -6,6 +6,7 @@
 #include "exchange/rememberedlogin.h"
 #include "login/connectivitygate.h"
 #include "login/loginrequest.h"
+#include "login/loginscreenextras.h"
 #include "login/startup.h"
 
 struct AppServices;
@@ -30,4 +31,6 @@ public:
     // The login screen while it is shown: the Enter key's handler, which
     // lasts for the run, acts on its fields only.
     ScreenRef<LoginScreen> loginScreen;
+    // What other subsystems add to the login screen (the rate-the-app box).
+    LoginScreenExtras screenExtras;
 };

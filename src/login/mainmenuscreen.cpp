@@ -77,9 +77,10 @@ void MainMenuScreen::setUp() {
             }
         }
     };
-    // The social caption and icons come with the social links.
+    each(&MainMenuHooks::hideSocialCaption);
     devices_.removePlusOne();
     each(&MainMenuHooks::hideBirthdayBackdrop);
+    each(&MainMenuHooks::clearSocialIcons);
     if (state_.analiseaberturaniver) {
         each(&MainMenuHooks::birthdayTest);
         state_.analiseaberturaniver = false;
@@ -96,6 +97,7 @@ void MainMenuScreen::setUp() {
     wire(btngaleria, &MainMenuScreen::opengaleria);
     wire(btnmapa, &MainMenuScreen::abremapa);
     wire(btnwh1, &MainMenuScreen::avanca);
+    each(&MainMenuHooks::loadSocialLinks);
 }
 
 void MainMenuScreen::onLeave() {

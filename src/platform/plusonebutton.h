@@ -9,6 +9,9 @@ namespace platform {
 class PlusOneButton {
 public:
     virtual ~PlusOneButton() = default;
+    // Initialises the button again with the address and request code it
+    // was made with; a removed button stays removed.
+    virtual void refresh() = 0;
     virtual void remove() = 0;
     virtual bool shown() const = 0;
 };

@@ -296,8 +296,9 @@ private slots:
         QCOMPARE(nameOf(c.app.find("txtsenha")), QStringLiteral("Senha"));
         c.app.find("myCb")->show();
         expectReadable(c, c.screen(), "1");
-        QCOMPARE(testsupport::focusPath(c.screen()),
-                 QStringList({"txtlogin", "txtsenha", "myCb", "btnentrar", "btnesqueci"}));
+        QCOMPARE(
+            testsupport::focusPath(c.screen()),
+            QStringList({"txtlogin", "txtsenha", "myCb", "btnentrar", "btnesqueci", "rateboton"}));
         // Enter with nothing typed: the message box over the screen.
         c.app.keyPress(Qt::Key_Return);
         QVERIFY(c.app.messageBox());

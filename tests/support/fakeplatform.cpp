@@ -151,7 +151,7 @@ std::unique_ptr<platform::PictureSource> FakePlatform::makePictureLibrary(QWidge
 std::unique_ptr<platform::PlusOneButton> FakePlatform::makePlusOne(QWidget*,
                                                                    const PlusOneSettings& s) {
     plusOnes.append(s);
-    return std::make_unique<FakePlusOne>(&plusOnesShown);
+    return std::make_unique<FakePlusOne>(&plusOnesShown, &plusOneRefreshes);
 }
 
 std::unique_ptr<platform::WebView> FakePlatform::makeWebView(QNetworkAccessManager&) {

@@ -119,8 +119,16 @@ public:
 
 class FakePlusOne : public platform::PlusOneButton {
 public:
-    explicit FakePlusOne(int* shownCount) : count_(shownCount) { ++*count_; }
+    explicit FakePlusOne(int* shownCount, int* refreshCount = nullptr)
+        : count_(shownCount), refreshes_(refreshCount) {
+        ++*count_;
+    }
     ~FakePlusOne() override { remove(); }
+    void refresh() override {
+        if (shown_ && refreshes_) {
+            ++*refreshes_;
+        }
+    }
     void remove() override {
         if (shown_) {
             shown_ = false;
@@ -131,6 +139,7 @@ public:
 
 private:
     int* count_;
+    int* refreshes_;
     bool shown_ = true;
 };
 
@@ -256,7 +265,8 @@ public:
     QList<int> vibrations;
     QList<FakeToast> toasts;
     QList<PlusOneSettings> plusOnes;
-    int plusOnesShown = 0;  // +1 buttons on the screen now
+    int plusOnesShown = 0;     // +1 buttons on the screen now
+    int plusOneRefreshes = 0;  // refreshes of a shown +1 button
     QList<QPointer<FakePush>> pushes;
 
     // The picture sources made last, and what the next opens will do.

@@ -70,7 +70,7 @@ bool DemoSeed::seedBusiness() {
         {QStringLiteral("youtube"), QStringLiteral("S")},
         {QStringLiteral("blog"), web + QStringLiteral("/blog")},
         {QStringLiteral("twiter"), web + QStringLiteral("/twitter")},
-        {QStringLiteral("orkut"), QString()},
+        {QStringLiteral("orkut"), web + QStringLiteral("/orkut")},
         {QStringLiteral("chave"), web + QStringLiteral("/facebook")},
         {QStringLiteral("valorpontos"), QStringLiteral("10.00")},
         {QStringLiteral("valor1"), QStringLiteral("10")},

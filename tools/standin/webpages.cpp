@@ -50,7 +50,7 @@ QString WebPages::page(const QString& title, const QString& body) const {
 std::optional<QString> WebPages::webHost(const QString& path) const {
     if (path == QLatin1String("/") || path == QLatin1String("/index.html"))
         return home();
-    for (const char* network : {"blog", "twitter", "facebook"}) {
+    for (const char* network : {"blog", "twitter", "orkut", "facebook"}) {
         if (path == QLatin1Char('/') + QLatin1String(network))
             return social(QString::fromLatin1(network));
     }

@@ -4,23 +4,40 @@
 
 namespace platform {
 
-DesktopPlusOne::DesktopPlusOne(QWidget* stage, const PlatformServices::PlusOneSettings& settings) {
+DesktopPlusOne::DesktopPlusOne(QWidget* stage, const PlatformServices::PlusOneSettings& settings)
+    : settings_(settings) {
     auto* button = new QToolButton(stage);
     button_ = button;
     button->setObjectName(QStringLiteral("plusone"));
     button->setText(QStringLiteral("+1"));
+    button->setAccessibleName(QStringLiteral("+1"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(settings.url.toString());
-    button->setGeometry(settings.position.x(), settings.position.y(), settings.small ? 38 : 50,
-                        settings.small ? 24 : 32);
-    const QUrl url = settings.url;
-    QObject::connect(button, &QToolButton::clicked, [url] { QDesktopServices::openUrl(url); });
+    QObject::connect(button, &QToolButton::clicked, button, [this] {
+        if (settings_.url.isValid()) {
+            QDesktopServices::openUrl(settings_.url);
+        }
+    });
+    apply();
     button->show();
     button->raise();
 }
 
 DesktopPlusOne::~DesktopPlusOne() {
     remove();
+}
+
+void DesktopPlusOne::apply() {
+    button_->setToolTip(settings_.url.toString());
+    button_->setAccessibleDescription(settings_.url.toString());
+    button_->setGeometry(settings_.position.x(), settings_.position.y(), settings_.small ? 38 : 50,
+                         settings_.small ? 24 : 32);
+}
+
+void DesktopPlusOne::refresh() {
+    if (button_) {
+        apply();
+        button_->raise();
+    }
 }
 
 void DesktopPlusOne::remove() {

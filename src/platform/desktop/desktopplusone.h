@@ -13,10 +13,14 @@ class DesktopPlusOne : public PlusOneButton {
 public:
     DesktopPlusOne(QWidget* stage, const PlatformServices::PlusOneSettings& settings);
     ~DesktopPlusOne() override;
+    void refresh() override;
     void remove() override;
     bool shown() const override { return button_ != nullptr; }
 
 private:
+    void apply();
+
+    PlatformServices::PlusOneSettings settings_;
     QPointer<QToolButton> button_;
 };
 
