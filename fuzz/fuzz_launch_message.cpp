@@ -1,0 +1,23 @@
+// The app's launch arguments from any bytes: the input is split at NUL into
+// arguments after the program's name, and handed to the reader of a tapped
+// notification's message.
+#include <cstdint>
+
+#include "platform/desktop/desktoplifecycle.h"
+
+namespace {
+QStringList arguments(const QByteArray& bytes) {
+    QStringList list{QStringLiteral("clientapp")};
+    for (const QByteArray& part : bytes.split('\0'))
+        list.append(QString::fromLocal8Bit(part));
+    return list;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QVariantMap message = platform::DesktopLifecycle::launchMessage(arguments(bytes));
+    for (auto it = message.cbegin(); it != message.cend(); ++it)
+        (void)it.value().toString().size();
+    return 0;
+}
