@@ -31,8 +31,16 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         QStringLiteral("video-host"),
         QStringLiteral("Host of the video site (default: videos.<dominiopa>)."),
         QStringLiteral("HOST"));
+    const QCommandLineOption requestLimitOption(
+        QStringLiteral("request-limit"),
+        QStringLiteral("Milliseconds for a request to arrive whole; then its connection closes."),
+        QStringLiteral("MS"), QString::number(requestLimitMs));
+    const QCommandLineOption idleLimitOption(
+        QStringLiteral("idle-limit"),
+        QStringLiteral("Milliseconds a connection may wait for its next request."),
+        QStringLiteral("MS"), QString::number(idleLimitMs));
     parser.addOptions({portOption, dataOption, clockOption, logOption, dominiopaOption,
-                       dominioOption, videoOption});
+                       dominioOption, videoOption, requestLimitOption, idleLimitOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -48,6 +56,17 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         return false;
     }
     port = quint16(portValue);
+    const auto limit = [&parser](const QCommandLineOption& option, int* value) {
+        bool ok = false;
+        const int ms = parser.value(option).toInt(&ok);
+        if (ok && ms > 0)
+            *value = ms;
+        return ok && ms > 0;
+    };
+    if (!limit(requestLimitOption, &requestLimitMs) || !limit(idleLimitOption, &idleLimitMs)) {
+        *error = QStringLiteral("--request-limit and --idle-limit need milliseconds above 0");
+        return false;
+    }
     dataDir = parser.value(dataOption);
     if (dataDir.isEmpty()) {
         *error = QStringLiteral("--data DIR is required");
