@@ -5,8 +5,10 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 #include "connectiondeadline.h"
@@ -22,6 +24,8 @@ constexpr qsizetype kMaxLoggedBody = 64 * 1024;
 // A request needs at most two digests; past that many passes (its salts
 // changing under it) it is answered on this thread.
 constexpr int kMaxPasses = 4;
+// Digests may use half the cores: the answering thread and the clients keep the rest.
+constexpr int kDigestShare = 2;
 
 QByteArray header(const QHttpServerRequest& request, const QByteArray& name) {
     for (const auto& pair : request.headers()) {
@@ -71,7 +75,9 @@ StandinServer::StandinServer(const StandinOptions& options, const Endpoints& end
       options_(options),
       endpoints_(endpoints),
       pages_(pages),
-      log_(log) {}
+      log_(log) {
+    digestPool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / kDigestShare));
+}
 
 // One request on its way to its answer, kept while a digest is derived.
 struct StandinServer::Pending {
@@ -140,7 +146,7 @@ void StandinServer::answer(const std::shared_ptr<Pending>& pending) {
         } catch (const PreparedDigests::Missing& missing) {
             QPointer<StandinServer> self(this);
             // The request is handed back whole, so it always ends on this thread.
-            QThreadPool::globalInstance()->start([self, pending, missing]() mutable {
+            digestPool_.start([self, pending, missing]() mutable {
                 const QByteArray digest = PasswordHash::derive(missing.password, missing.salt);
                 QMetaObject::invokeMethod(
                     self,

@@ -2,6 +2,7 @@
 
 #include <QAbstractHttpServer>
 #include <QString>
+#include <QThreadPool>
 #include <memory>
 
 #include "endpoints.h"
@@ -38,4 +39,5 @@ private:
     const Endpoints& endpoints_;
     const WebPages& pages_;
     RequestLog& log_;
+    QThreadPool digestPool_;
 };
