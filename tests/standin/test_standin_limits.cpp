@@ -58,8 +58,10 @@ private slots:
     void othersAnsweredWhileConnectionsStall();
     void cheapRequestsAnswerWhileLoginsHash();
     void clientLeavingDuringItsLogin();
+    void hugeBodyCutOffAsItArrives();
 
 private:
+    void startServer(int requestLimitMs);
     std::unique_ptr<QTcpSocket> connectToServer();
     // Sends the request and waits for its whole answer on that connection.
     QByteArray exchange(QTcpSocket& socket, const QByteArray& request);
@@ -72,12 +74,20 @@ private:
 void TestStandinLimits::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    startServer(kRequestLimitMs);
+}
+
+void TestStandinLimits::startServer(int requestLimitMs) {
+    if (server_) {
+        server_->terminate();
+        server_->waitForFinished(kWaitMs);
+    }
     server_ = std::make_unique<QProcess>();
     server_->start(QStringLiteral(STANDIN_SERVER),
                    {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
                     dir_->filePath(QStringLiteral("data")), QStringLiteral("--clock"),
                     QStringLiteral("2024-05-15 10:00"), QStringLiteral("--request-limit"),
-                    QString::number(kRequestLimitMs), QStringLiteral("--idle-limit"),
+                    QString::number(requestLimitMs), QStringLiteral("--idle-limit"),
                     QString::number(kIdleLimitMs)});
     QVERIFY2(server_->waitForStarted(kWaitMs), qPrintable(server_->errorString()));
     QByteArray line;
@@ -251,6 +261,27 @@ void TestStandinLimits::clientLeavingDuringItsLogin() {
     std::unique_ptr<QTcpSocket> client = connectToServer();
     QVERIFY(client);
     QVERIFY(exchange(*client, clockRequest()).contains("<dataservidor>"));
+}
+
+void TestStandinLimits::hugeBodyCutOffAsItArrives() {
+    // A request limit far beyond this test's wait: only the size can close it.
+    startServer(600000);
+    std::unique_ptr<QTcpSocket> socket = connectToServer();
+    QVERIFY(socket);
+    socket->write("POST http://" + kServerHost + "/sistema/php/upload2.php?caminho=1 HTTP/1.1\r\n" +
+                  "Host: " + kServerHost + "\r\nContent-Type: application/octet-stream\r\n" +
+                  "Content-Length: 2000000000\r\n\r\n");
+    const QByteArray chunk(1024 * 1024, 'x');
+    qint64 written = 0;
+    connect(socket.get(), &QTcpSocket::bytesWritten, this, [&](qint64 n) {
+        written += n;
+        if (socket->bytesToWrite() < 4 * chunk.size() && written < 512LL * chunk.size())
+            socket->write(chunk);
+    });
+    socket->write(chunk);
+    QVERIFY(QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::UnconnectedState; },
+                            kWaitMs));
+    QVERIFY2(written < 64LL * chunk.size(), qPrintable(QString::number(written)));
 }
 
 QTEST_GUILESS_MAIN(TestStandinLimits)

@@ -20,10 +20,18 @@ ConnectionDeadline* ConnectionDeadline::of(QTcpSocket* socket) {
 }
 
 void ConnectionDeadline::bytesArrived() {
-    if (state_ != State::Idle)
+    if (state_ == State::Answering)
         return;
-    state_ = State::Receiving;
-    timer_.start(requestLimitMs_);
+    if (state_ == State::Idle) {
+        state_ = State::Receiving;
+        received_ = 0;
+        timer_.start(requestLimitMs_);
+    }
+    // The server's reader takes everything buffered each time, so what is
+    // buffered now is what arrived since.
+    received_ += socket_->bytesAvailable();
+    if (received_ > kMaxRequestBytes)
+        socket_->abort();
 }
 
 void ConnectionDeadline::answering() {
