@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/desktop/desktoplifecycle.h"
+#include "slowinput.h"
 
 namespace {
 QStringList arguments(const QByteArray& bytes) {
@@ -15,6 +16,7 @@ QStringList arguments(const QByteArray& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const SlowInputCheck slow(size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QVariantMap message = platform::DesktopLifecycle::launchMessage(arguments(bytes));
     for (auto it = message.cbegin(); it != message.cend(); ++it)

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "multipartform.h"
+#include "slowinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const SlowInputCheck slow(size);
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype newline = input.indexOf('\n');
     const QByteArray contentType = newline < 0 ? input : input.left(newline);

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "exchange/answers.h"
+#include "slowinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const SlowInputCheck slow(size);
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const bool readable = exchange::checkReadable(text).readable;
     try {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exchange/answers.h"
+#include "slowinput.h"
 
 namespace {
 using exchange::RowListAnswer;
@@ -24,7 +25,10 @@ void walk(const RowListAnswer& list) {
         const int count = list.count(name);
         if (count < 0 || (count > 0) != list.first(name).has_value())
             std::abort();
-        for (int row = -1; row <= list.rowCount(); ++row) {
+        // The rows at both ends and just past them; every row would make a
+        // long list cost far more than its reading.
+        const int last = list.rowCount();
+        for (int row : {-1, 0, 1, last / 2, last - 1, last, last + 1}) {
             const std::optional<QString> value = list.field(row, name);
             try {
                 if (list.text(row, name) != value.value_or(QString()))
@@ -40,6 +44,7 @@ void walk(const RowListAnswer& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const SlowInputCheck slow(size);
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const bool readable = exchange::checkReadable(text).readable;
     const auto byColumn = read(text, RowListAnswer::Reading::ByColumn);

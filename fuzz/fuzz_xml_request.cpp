@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "slowinput.h"
 #include "xmlrequest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const SlowInputCheck slow(size);
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     XmlRequest request;
     if (request.parse(text)) {
