@@ -134,7 +134,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 }
 
 void StandinServer::answer(const std::shared_ptr<Pending>& pending) {
-    if (!pending->socket)
+    if (!pending->socket || !pending->socket->isOpen())
         return;  // the client left while its digest was derived
     std::optional<HttpReply> reply;
     if (++pending->passes > kMaxPasses) {
