@@ -7,6 +7,12 @@
 #include "slowinput.h"
 
 namespace {
+// The one call to the reader: when the launch carries its message otherwise
+// (one percent-encoded argument, say), only this line changes.
+QVariantMap read(const QStringList& arguments) {
+    return platform::DesktopLifecycle::launchMessage(arguments);
+}
+
 QStringList arguments(const QByteArray& bytes) {
     QStringList list{QStringLiteral("clientapp")};
     for (const QByteArray& part : bytes.split('\0'))
@@ -18,7 +24,7 @@ QStringList arguments(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SlowInputCheck slow(size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QVariantMap message = platform::DesktopLifecycle::launchMessage(arguments(bytes));
+    const QVariantMap message = read(arguments(bytes));
     for (auto it = message.cbegin(); it != message.cend(); ++it)
         (void)it.value().toString().size();
     return 0;
