@@ -89,6 +89,11 @@ bool BusinessStore::open(QString* error) {
         return false;
     }
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Commits go to a write-ahead log without waiting for the disk: a killed
+    // server still keeps every commit, and a login's write no longer holds
+    // up every other answer while the disk syncs.
+    exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     if (created_ && !createSchema(error))
         return false;
     return true;

@@ -484,6 +484,13 @@ HttpReply Endpoints::atualizacadastro(const XmlRequest& body, const Request&) co
             return verdict(QStringLiteral("Campo longo demais: ") + column);
         values.append(value);
     }
+    // Derived before the transaction, which a pass ended for a digest must not leave open.
+    QByteArray salt;
+    QByteArray digest;
+    if (!password.isEmpty()) {
+        salt = PasswordHash::newSalt();
+        digest = PasswordHash::digest(password, salt);
+    }
     store_.begin();
     // Column names come from the fixed list above, never from the request.
     bool ok = store_.exec(QStringLiteral("UPDATE cliente SET telres = ?, telcom = ?, cel = ?,"
@@ -491,10 +498,9 @@ HttpReply Endpoints::atualizacadastro(const XmlRequest& body, const Request&) co
                                          " estado = ?, loggin = ? WHERE id = ?"),
                           values + QVariantList{login, id});
     if (ok && !password.isEmpty()) {
-        const QByteArray salt = PasswordHash::newSalt();
         ok = store_.exec(
             QStringLiteral("UPDATE cliente SET senha_sal = ?, senha_hash = ? WHERE id = ?"),
-            {salt, PasswordHash::digest(password, salt), id});
+            {salt, digest, id});
     }
     if (!ok || !store_.commit()) {
         store_.rollback();

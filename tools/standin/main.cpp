@@ -13,6 +13,7 @@
 #include "businessstore.h"
 #include "demoseed.h"
 #include "endpoints.h"
+#include "limitedtcpserver.h"
 #include "picturefolder.h"
 #include "pushendpoint.h"
 #include "requestlog.h"
@@ -90,9 +91,11 @@ int main(int argc, char* argv[]) {
     const Endpoints endpoints(store, clock, pictures, options);
     const WebPages pages(store);
     StandinServer server(options, endpoints, pages, log);
-    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
-    if (port == 0)
+    auto* tcp = new LimitedTcpServer(options.requestLimitMs, options.idleLimitMs, &server);
+    if (!tcp->listen(QHostAddress::LocalHost, options.port))
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
+    server.bind(tcp);
+    const quint16 port = tcp->serverPort();
     PushEndpoint push(QDir(options.dataDir).filePath(QStringLiteral("push-ids.txt")));
     quint16 pushPort = 0;
     if (options.pushPort) {

@@ -4,18 +4,30 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include "prepareddigests.h"
+
 namespace {
 constexpr int kIterations = 4000;
 constexpr int kDigestBytes = 32;
 }  // namespace
 
+thread_local PreparedDigests* PasswordHash::prepared_ = nullptr;
+
 QByteArray PasswordHash::newSalt() {
+    if (prepared_)
+        return prepared_->salt();
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), 4);
     return salt;
 }
 
 QByteArray PasswordHash::digest(const QString& password, const QByteArray& salt) {
+    if (prepared_)
+        return prepared_->digest(password, salt);
+    return derive(password, salt);
+}
+
+QByteArray PasswordHash::derive(const QString& password, const QByteArray& salt) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
                                               kIterations, kDigestBytes);
 }

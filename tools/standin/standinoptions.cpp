@@ -36,8 +36,17 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
         QStringLiteral("Also serves the push endpoint (WebSocket) on this port of 127.0.0.1; 0 "
                        "picks a free one."),
         QStringLiteral("N"));
+    const QCommandLineOption requestLimitOption(
+        QStringLiteral("request-limit"),
+        QStringLiteral("Milliseconds for a request to arrive whole; then its connection closes."),
+        QStringLiteral("MS"), QString::number(requestLimitMs));
+    const QCommandLineOption idleLimitOption(
+        QStringLiteral("idle-limit"),
+        QStringLiteral("Milliseconds a connection may wait for its next request."),
+        QStringLiteral("MS"), QString::number(idleLimitMs));
     parser.addOptions({portOption, dataOption, clockOption, logOption, dominiopaOption,
-                       dominioOption, videoOption, pushPortOption});
+                       dominioOption, videoOption, pushPortOption, requestLimitOption,
+                       idleLimitOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -60,6 +69,17 @@ bool StandinOptions::parse(const QStringList& arguments, QString* error) {
             return false;
         }
         pushPort = quint16(pushPortValue);
+    }
+    const auto limit = [&parser](const QCommandLineOption& option, int* value) {
+        bool ok = false;
+        const int ms = parser.value(option).toInt(&ok);
+        if (ok && ms > 0)
+            *value = ms;
+        return ok && ms > 0;
+    };
+    if (!limit(requestLimitOption, &requestLimitMs) || !limit(idleLimitOption, &idleLimitMs)) {
+        *error = QStringLiteral("--request-limit and --idle-limit need milliseconds above 0");
+        return false;
     }
     dataDir = parser.value(dataOption);
     if (dataDir.isEmpty()) {

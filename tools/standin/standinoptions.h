@@ -17,6 +17,10 @@ struct StandinOptions {
     // Host of the business's server as config.txt hands it out; may carry a port or a folder.
     QString dominio;
     QString videoHost;
+    // A request must arrive whole within this of its first byte.
+    int requestLimitMs = 10000;
+    // A connection with no request in progress is closed after this.
+    int idleLimitMs = 30000;
 
     // Fills the options from the arguments; on failure returns false and sets *error.
     bool parse(const QStringList& arguments, QString* error);

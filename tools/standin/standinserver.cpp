@@ -3,10 +3,18 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
+#include "connectiondeadline.h"
 #include "multipartform.h"
+#include "passwordhash.h"
+#include "prepareddigests.h"
 #include "pushendpoint.h"
 #include "requestlog.h"
 #include "standinoptions.h"
@@ -14,6 +22,11 @@
 
 namespace {
 constexpr qsizetype kMaxLoggedBody = 64 * 1024;
+// A request needs at most two digests; past that many passes (its salts
+// changing under it) it is answered on this thread.
+constexpr int kMaxPasses = 4;
+// Digests may use half the cores: the answering thread and the clients keep the rest.
+constexpr int kDigestShare = 2;
 
 QByteArray header(const QHttpServerRequest& request, const QByteArray& name) {
     for (const auto& pair : request.headers()) {
@@ -63,28 +76,45 @@ StandinServer::StandinServer(const StandinOptions& options, const Endpoints& end
       options_(options),
       endpoints_(endpoints),
       pages_(pages),
-      log_(log) {}
+      log_(log) {
+    digestPool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / kDigestShare));
+}
+
+// One request on its way to its answer, kept while a digest is derived.
+struct StandinServer::Pending {
+    Pending(QHttpServerResponder&& r, QTcpSocket* s) : responder(std::move(r)), socket(s) {}
+    QString host;
+    QString path;
+    Endpoints::Request call;
+    MultipartForm form;
+    QHttpServerResponder responder;
+    QPointer<QTcpSocket> socket;
+    PreparedDigests digests;
+    int passes = 0;
+};
 
 bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const QString host = hostOf(request);
+    if (ConnectionDeadline* deadline = ConnectionDeadline::of(socket))
+        deadline->answering();
+    auto pending = std::make_shared<Pending>(makeResponder(request, socket), socket);
+    pending->host = hostOf(request);
     const QUrl url = request.url();
-    const QString path = url.path(QUrl::FullyDecoded);
+    pending->path = url.path(QUrl::FullyDecoded);
 
-    Endpoints::Request call;
+    Endpoints::Request& call = pending->call;
     call.method = request.method();
     call.body = request.body();
     call.contentType = header(request, "content-type");
     call.query = QUrlQuery(url);
     call.remoteAddress = request.remoteAddress().toString();
-    MultipartForm form;
     const bool multipart = call.contentType.trimmed().toLower().startsWith("multipart/form-data");
-    if (multipart && form.parse(call.contentType, call.body))
-        call.form = &form;
+    if (multipart && pending->form.parse(call.contentType, call.body))
+        call.form = &pending->form;
 
     if (log_.isOpen()) {
         QJsonObject line{{QStringLiteral("method"), methodName(call.method)},
-                         {QStringLiteral("host"), host},
-                         {QStringLiteral("path"), path},
+                         {QStringLiteral("host"), pending->host},
+                         {QStringLiteral("path"), pending->path},
                          {QStringLiteral("query"), url.query(QUrl::FullyEncoded)},
                          {QStringLiteral("contentType"), QString::fromLatin1(call.contentType)}};
         if (multipart) {
@@ -100,11 +130,39 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         }
         log_.write(line);
     }
-
-    const HttpReply reply = route(host, path, call);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(reply.body, reply.contentType, reply.status);
+    answer(pending);
     return true;
+}
+
+void StandinServer::answer(const std::shared_ptr<Pending>& pending) {
+    if (!pending->socket || !pending->socket->isOpen())
+        return;  // the client left while its digest was derived
+    std::optional<HttpReply> reply;
+    if (++pending->passes > kMaxPasses) {
+        reply = route(pending->host, pending->path, pending->call);
+    } else {
+        try {
+            const PreparedDigests::Use use(pending->digests);
+            reply = route(pending->host, pending->path, pending->call);
+        } catch (const PreparedDigests::Missing& missing) {
+            QPointer<StandinServer> self(this);
+            // The request is handed back whole, so it always ends on this thread.
+            digestPool_.start([self, pending, missing]() mutable {
+                const QByteArray digest = PasswordHash::derive(missing.password, missing.salt);
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, pending = std::move(pending), missing, digest] {
+                        pending->digests.add(missing, digest);
+                        self->answer(pending);
+                    },
+                    Qt::QueuedConnection);
+            });
+            return;
+        }
+    }
+    pending->responder.write(reply->body, reply->contentType, reply->status);
+    if (ConnectionDeadline* deadline = ConnectionDeadline::of(pending->socket))
+        deadline->answered();
 }
 
 void StandinServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

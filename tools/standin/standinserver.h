@@ -2,6 +2,8 @@
 
 #include <QAbstractHttpServer>
 #include <QString>
+#include <QThreadPool>
+#include <memory>
 
 #include "endpoints.h"
 #include "httpreply.h"
@@ -13,7 +15,8 @@ struct StandinOptions;
 
 // Takes every request the app sends through its proxy and answers it by host:
 // the business's web host, its fixed domain, its server, the video site, and
-// "ok" for any other host (the app's connectivity probe).
+// "ok" for any other host (the app's connectivity probe). Password digests
+// are derived on workers, so cheap requests are answered while logins hash.
 class StandinServer : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -29,6 +32,9 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    struct Pending;
+    // Answers now, or once the digest it lacks is derived on a worker.
+    void answer(const std::shared_ptr<Pending>& pending);
     HttpReply route(const QString& host, const QString& path,
                     const Endpoints::Request& request) const;
     HttpReply videoSite(const QString& path, const Endpoints::Request& request) const;
@@ -38,4 +44,5 @@ private:
     const WebPages& pages_;
     RequestLog& log_;
     PushEndpoint* push_ = nullptr;
+    QThreadPool digestPool_;
 };
