@@ -4,13 +4,26 @@
 #include <cstdint>
 
 #include "platform/desktop/desktoplifecycle.h"
+#include "platform/desktop/pushlaunchform.h"
 #include "slowinput.h"
 
 namespace {
-// The one call to the reader: when the launch carries its message otherwise
-// (one percent-encoded argument, say), only this line changes.
+// What follows "--push" is read as the one percent-encoded argument that
+// carries a tapped notification's message; a message read back is written
+// and read again to the same message.
 QVariantMap read(const QStringList& arguments) {
-    return platform::DesktopLifecycle::launchMessage(arguments);
+    const QStringList after = platform::DesktopLifecycle::launchArguments(arguments);
+    if (after.isEmpty()) {
+        return {};
+    }
+    const std::optional<QVariantMap> message = platform::PushLaunchForm::read(after.first());
+    if (!message) {
+        return {};
+    }
+    if (platform::PushLaunchForm::read(platform::PushLaunchForm::write(*message)) != message) {
+        __builtin_trap();
+    }
+    return *message;
 }
 
 QStringList arguments(const QByteArray& bytes) {
