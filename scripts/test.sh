@@ -43,6 +43,9 @@ if [[ "${APP_FUZZ:-1}" == 1 ]]; then
   # New inputs go to a scratch folder: the seeds in the repository stay as they are.
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
+  # The 100 ms bound is judged in the long runs on a quiet machine; here a
+  # busy machine must not turn a scheduling pause into a failure.
+  export FUZZ_SLOW_MS="${FUZZ_SLOW_MS:-1000}"
   for t in "${targets[@]}"; do
     mkdir -p "$scratch/$t"
     echo "fuzzing $t"
