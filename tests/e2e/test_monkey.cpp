@@ -125,8 +125,11 @@ private slots:
             QVERIFY2(ended.status == QProcess::NormalExit && ended.exitCode == 0,
                      (where + ended.errors.right(4000)).constData());
             QVERIFY2(!sanitizerReport(ended.errors), (where + ended.errors).constData());
-            QVERIFY2(!ended.errors.contains("monkey: fail"),
-                     (where + ended.errors.right(4000)).constData());
+            QByteArray failures;
+            for (const QByteArray& line : ended.errors.split('\n')) {
+                failures += line.startsWith("monkey: fail") ? line + '\n' : QByteArray();
+            }
+            QVERIFY2(failures.isEmpty(), (where + failures).constData());
             const QRegularExpressionMatch m = done.match(QString::fromUtf8(ended.errors));
             QVERIFY2(m.hasMatch(), (where + ended.errors.right(4000)).constData());
             ran += std::max(1, m.captured(1).toInt());

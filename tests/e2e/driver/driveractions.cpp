@@ -116,9 +116,10 @@ bool act(const QStringList& step) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(top);
             if (dialog && dialog->isVisible()) {
-                dialog->selectFile(step.mid(1).join(u' '));
-                // Open, through the dialog's public face.
-                static_cast<QDialog*>(dialog)->accept();
+                // What Open reports, without the dialog's own checks: they
+                // may open a box of their own in a loop of their own.
+                emit dialog->fileSelected(step.mid(1).join(u' '));
+                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
                 return true;
             }
         }
