@@ -3,12 +3,16 @@
 // visits of every screen. Resident memory must stay within 2 MB of where it
 // stood once warm, and nothing a screen made (timer, web view, picture
 // loader, fireworks) may outlive it. LONGRUN_MINUTES, LONGRUN_MESSAGES and
-// LONGRUN_VISITS set the full run (1440, 100, 100); CI runs a shortened one.
+// LONGRUN_VISITS set the full run (1440, 100, 100), LONGRUN_SCREEN=N visits screen N only; CI runs
+// a shortened one.
 #include <QBuffer>
 #include <QComboBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <malloc.h>
 
 #include "../booking/bookinganswers.h"
 #include "app/messagebox.h"
@@ -33,6 +37,31 @@ const QString kPictures = QStringLiteral("fotos.espacobeleza.example");
 
 int setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+// Resident memory with the heap's free pages handed back first, so that the
+// figure is what the process holds, not what the allocator keeps spare.
+// RssAnon, RssFile and RssShmem of this process, for the report.
+QString residentParts() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    QStringList parts;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon") || line.startsWith("RssFile") ||
+                line.startsWith("RssShmem")) {
+                parts.append(QString::fromLatin1(line.simplified()));
+            }
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+double residentAfterTrim() {
+    if (qEnvironmentVariableIsSet("LONGRUN_CLEAR_PIXMAPS")) {
+        QPixmapCache::clear();
+    }
+    malloc_trim(0);
+    return testsupport::residentMegabytes();
 }
 
 QByteArray png(const QColor& color) {
@@ -143,6 +172,7 @@ struct Run {
         auto* grid = app.find<booking::DayGrid>("lista");
         QTRY_VERIFY(grid->isEnabled());
         app.step(2);
+        app.server.clearRequests();  // the harness's record, not the app's
     }
 
     void message(int n) {
@@ -162,8 +192,9 @@ struct Run {
     // Every registered screen once, each left for the blank one; whatever
     // it made must be gone once left.
     void visitAll() {
+        const int only = setting("LONGRUN_SCREEN", 0);
         for (int n = 1; n < kBlank; ++n) {
-            if (!app.v().hasScreen(n)) {
+            if (!app.v().hasScreen(n) || (only > 0 && n != only)) {
                 continue;
             }
             app.v().goTo(n);
@@ -175,6 +206,7 @@ struct Run {
             answerBoxes();
             app.v().goTo(kBlank);
             app.settle();
+            app.server.clearRequests();
             const Leftovers l = leftovers();
             QVERIFY2(l == Leftovers{},
                      qPrintable(QStringLiteral("after screen %1: %2").arg(n).arg(describe(l))));
@@ -209,7 +241,9 @@ private slots:
         run.message(0);
         run.message(1);
         run.app.settle();
-        const double warm = testsupport::residentMegabytes();
+        const double warmUntrimmed = testsupport::residentMegabytes();
+        const double warm = residentAfterTrim();
+        const QString warmParts = residentParts();
         QVERIFY(warm > 0);
 
         const int messageEvery = std::max(1, minutes / std::max(1, messages));
@@ -233,12 +267,18 @@ private slots:
             }
         }
         run.app.settle();
-        const double grown = testsupport::residentMegabytes() - warm;
+        const double grownUntrimmed = testsupport::residentMegabytes() - warmUntrimmed;
+        const double cacheBound = QPixmapCache::cacheLimit() / 1024.0;
+        const double grown = residentAfterTrim() - warm;
+        qInfo("once warm: %s; at the end: %s", qPrintable(warmParts), qPrintable(residentParts()));
         qInfo(
             "%d minute refreshes, %d picture messages, %d screen visits: resident memory %.1f MB "
-            "once warm, grown by %.2f MB",
-            minutes, sent, run.visits_, warm, grown);
+            "once warm, grown by %.2f MB (%.2f MB with Qt's pixmap cache, bounded at %.0f MB)",
+            minutes, sent, run.visits_, warm, grown, grownUntrimmed, cacheBound);
         QVERIFY2(grown < 2.0, qPrintable(QStringLiteral("grew by %1 MB").arg(grown)));
+        QVERIFY2(
+            grownUntrimmed < cacheBound + 2.0,
+            qPrintable(QStringLiteral("grew by %1 MB with the pixmap cache").arg(grownUntrimmed)));
     }
 };
 
