@@ -78,6 +78,17 @@ QString checkName(const QString& root, const QString& name) {
     return text == name ? QString() : QStringLiteral("nome.txt holds \"%1\"").arg(text);
 }
 
+// Every file under `dir` with its size, for a failure's message.
+QString listing(const QString& dir) {
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        files.append(QStringLiteral("%1 (%2)").arg(f.mid(dir.size())).arg(QFileInfo(f).size()));
+    }
+    return files.join(QStringLiteral(", "));
+}
+
 // Starts the app and kills it when `afterLine` (empty: at once) has shown
 // on its standard error and `delayMs` more have passed. Whether it was
 // still running to be killed.
@@ -136,6 +147,8 @@ private slots:
 
         QRandomGenerator rng(seed());
         int killedRunning = 0;
+        // How many copies each kill left: 0 to 4.
+        QList<int> left(5, 0);
         for (int k = 0; k < kills(); ++k) {
             QTemporaryDir home;
             const int at = int(rng.bounded(span + span / 4));
@@ -146,6 +159,11 @@ private slots:
                                          .toUtf8();
             killedRunning += killAt(appEnvironment(home.path(), server_.port()), {}, at) ? 1 : 0;
             const QString root = storageRoot(home.path());
+            int copies = 0;
+            for (const exchange::ConfigCache::Entry& e : exchange::ConfigCache::entries()) {
+                copies += !root.isEmpty() && QDir(root + u'/' + QLatin1String(e.folder)).exists();
+            }
+            ++left[copies];
             QVERIFY2(checkCopies(root, served_, false).isEmpty(),
                      (where + ": " + checkCopies(root, served_, false).toUtf8()).constData());
 
@@ -157,8 +175,10 @@ private slots:
             const QString problem = checkCopies(storageRoot(home.path()), served_, true);
             QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
         }
-        qInfo("%d kills over a first start of %d ms, %d of them while it ran", kills(), span,
-              killedRunning);
+        qInfo(
+            "%d kills over a first start of %d ms, %d of them while it ran; copies left by "
+            "them (none to four): %d %d %d %d %d",
+            kills(), span, killedRunning, left[0], left[1], left[2], left[3], left[4]);
     }
 
     void killedWhileALoginIsRemembered() {
@@ -187,7 +207,10 @@ private slots:
             again.insert(QStringLiteral("APP_DRIVER_SCRIPT"), kReachLogin);
             const Ended next = runApp(again);
             QVERIFY2(next.finished && next.exitCode == 0 && next.errors.contains("driver: close"),
-                     (where + '\n' + next.errors).constData());
+                     (where + (next.finished ? " ended " : " still running ") +
+                      QByteArray::number(next.exitCode) + '\n' + next.errors +
+                      "\nfiles: " + listing(home.path()).toUtf8())
+                         .constData());
             QCOMPARE(checkCopies(storageRoot(home.path()), served_, true), QString());
             QCOMPARE(checkName(storageRoot(home.path()), QStringLiteral("demo")), QString());
         }

@@ -31,6 +31,17 @@ QString registeredScreens() {
     return numbers.join(u',');
 }
 
+// The browser's own allocator frees with a sized delete that the address
+// sanitizer takes for a mismatch: those two checks are off for the app.
+void browserUnderSanitizer(QProcessEnvironment& env) {
+    const QString options = env.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!options.isEmpty()) {
+        env.insert(
+            QStringLiteral("ASAN_OPTIONS"),
+            options + QStringLiteral(":new_delete_type_mismatch=0:alloc_dealloc_mismatch=0"));
+    }
+}
+
 quint64 envNumber(const char* name, quint64 fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).toULongLong() : fallback;
 }
@@ -50,6 +61,7 @@ private slots:
         QVERIFY(server.start());
         QTemporaryDir home;
         QProcessEnvironment env = appEnvironment(home.path(), server.port());
+        browserUnderSanitizer(env);
         env.insert(QStringLiteral("APP_DRIVER_SCRIPT"),
                    QStringLiteral("wait btnentrar; type txtlogin demo; type txtsenha demo123; "
                                   "click btnentrar; click btnservico; wait miracle; pause 3000; "
@@ -103,6 +115,7 @@ private slots:
         // looping.
         for (; ran < events && run < 200; ++run) {
             QProcessEnvironment env = appEnvironment(home.path(), chaos.port());
+            browserUnderSanitizer(env);
             env.insert(QStringLiteral("APP_MONKEY_SEED"), QString::number(seed));
             env.insert(QStringLiteral("APP_MONKEY_RUN"), QString::number(run));
             env.insert(QStringLiteral("APP_MONKEY_EVENTS"), QString::number(events - ran));

@@ -275,6 +275,10 @@ private slots:
             "%d minute refreshes, %d picture messages, %d screen visits: resident memory %.1f MB "
             "once warm, grown by %.2f MB (%.2f MB with Qt's pixmap cache, bounded at %.0f MB)",
             minutes, sent, run.visits_, warm, grown, grownUntrimmed, cacheBound);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's quarantine holds freed memory: no figure to judge.
+        return;
+#endif
         QVERIFY2(grown < 2.0, qPrintable(QStringLiteral("grew by %1 MB").arg(grown)));
         QVERIFY2(
             grownUntrimmed < cacheBound + 2.0,

@@ -436,9 +436,18 @@ void Monkey::optionsKeyCheck() {
         return;
     }
     const bool before = panel->isVisibleTo(stage);
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    const QString where =
+        QStringLiteral("focus %1 %2, popup %3, modal %4")
+            .arg(focus ? focus->objectName() : QString(),
+                 focus ? QString::fromLatin1(focus->metaObject()->className()) : QString(),
+                 popup ? QString::fromLatin1(popup->metaObject()->className()) : QString(),
+                 modal ? QString::fromLatin1(modal->metaObject()->className()) : QString());
     driver::key(95);
     if (panel->isVisibleTo(stage) == before) {
-        fail(QStringLiteral("the options key did not answer"));
+        fail(QStringLiteral("the options key did not answer (%1)").arg(where));
     }
 }
 
