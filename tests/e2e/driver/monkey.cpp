@@ -190,11 +190,13 @@ void Monkey::tick() {
         return;
     }
     ++events_;
+    // Scheduled first: an event may run a loop of its own (a widget's modal
+    // box), and the monkey goes on inside it as a customer would.
+    schedule(5 + int(rng_.bounded(60)));
     randomEvent();
     if (settings_.trace) {
         say(QStringLiteral("event %1 %2").arg(events_).arg(lastAction_));
     }
-    schedule(5 + int(rng_.bounded(60)));
 }
 
 void Monkey::randomEvent() {
@@ -434,6 +436,11 @@ void Monkey::optionsKeyCheck() {
     if (!stage || !stage->isVisible() || !panel) {
         fail(QStringLiteral("no stage or options panel at the end"));
         return;
+    }
+    // An open drop-down list holds the keys, as on the phone: the customer
+    // closes it first.
+    for (int guard = 0; QApplication::activePopupWidget() && guard < 5; ++guard) {
+        QApplication::activePopupWidget()->close();
     }
     const bool before = panel->isVisibleTo(stage);
     QWidget* focus = QApplication::focusWidget();
