@@ -24,7 +24,8 @@ if [[ "${APP_SANITIZE:-1}" == 1 ]]; then
              test_webpages test_videos
              test_push test_desktopplatform test_pushagent
              test_social test_e2e_social
-             test_standin test_standin_limits)
+             test_standin test_standin_limits
+             test_monkey test_firststart test_longrun test_chaosproxy)
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPP_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
   cmake --build "$asan" --parallel "$(nproc)" --target "${sanitized[@]}"

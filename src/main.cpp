@@ -9,6 +9,10 @@
 #include "registerscreens.h"
 
 int main(int argc, char* argv[]) {
+    // The browser comes as a plugin loaded at the first page, too late to ask
+    // for the shared OpenGL context it needs: without it the first page
+    // crashes where no display gives a context (offscreen).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("clientapp"));
     QApplication::setApplicationDisplayName(QStringLiteral("Agenda"));

@@ -9,54 +9,28 @@
 //   wait NAME              click NAME        type NAME TEXT
 //   select NAME ITEMTEXT   key CODE          minimize   hide   close
 //   cell NAME COLUMN TEXT  (taps the first row whose cell there shows TEXT)
+//   cellat NAME ROW COLUMN answer CAPTION (a message box's button)
+//   pick PATH              (answers the shown file dialog with PATH)
+//   pause MS               (lets the app run MS milliseconds untouched)
 //   painted NAME           (only as the first step: when NAME is first painted,
 //                           prints the milliseconds since APP_LAUNCH_NS, a
 //                           CLOCK_MONOTONIC time, and ends the app; for the
 //                           start-up measurement)
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
+#include <QElapsedTimer>
 #include <QGenericPlugin>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <ctime>
 
+#include "driveractions.h"
+#include "monkey.h"
+
 namespace {
 
-QWidget* shown(const QString& name) {
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() == name && w->isVisible() && w->isEnabled()) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-QWidget* window() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("stage")) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-void tap(QWidget* target, const QPoint& at) {
-    const QPointF local(at);
-    const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
+using driver::act;
 
 class AppDriver : public QObject {
 public:
@@ -95,92 +69,27 @@ private:
             return;
         }
         const QStringList& step = steps_.at(next_);
+        if (step.value(0) == QLatin1String("pause")) {
+            if (!pausing_.isValid()) {
+                pausing_.start();
+            }
+            if (pausing_.elapsed() < step.value(1).toInt()) {
+                return;
+            }
+            pausing_.invalidate();
+            ++next_;
+            return;
+        }
         if (!step.isEmpty() && act(step)) {
             std::fprintf(stderr, "driver: %s\n", qPrintable(step.join(u' ')));
             ++next_;
         }
     }
 
-    // True once the step is done; false to try again at the next tick.
-    static bool act(const QStringList& step) {
-        const QString& verb = step.at(0);
-        if (verb == QLatin1String("minimize") || verb == QLatin1String("hide") ||
-            verb == QLatin1String("close")) {
-            QWidget* w = window();
-            if (!w || !w->isVisible()) {
-                return false;
-            }
-            if (verb == QLatin1String("minimize")) {
-                w->showMinimized();
-            } else if (verb == QLatin1String("hide")) {
-                w->hide();
-            } else {
-                w->close();
-            }
-            return true;
-        }
-        if (verb == QLatin1String("key") && step.size() > 1) {
-            QWidget* w = window();
-            if (!w) {
-                return false;
-            }
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            const int key = step.at(1).toInt();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(target, &release);
-            return true;
-        }
-        if (step.size() < 2) {
-            return true;
-        }
-        QWidget* w = shown(step.at(1));
-        if (!w) {
-            return false;
-        }
-        if (verb == QLatin1String("click")) {
-            if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                tap(button, button->rect().center());
-            } else {
-                tap(w, w->rect().center());
-            }
-        } else if (verb == QLatin1String("type") && step.size() > 2) {
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                edit->setFocus();
-                edit->setText(step.mid(2).join(u' '));
-            }
-        } else if (verb == QLatin1String("select") && step.size() > 2) {
-            auto* combo = qobject_cast<QComboBox*>(w);
-            const int index = combo ? combo->findText(step.mid(2).join(u' ')) : -1;
-            if (index < 0) {
-                return false;
-            }
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        } else if (verb == QLatin1String("cell") && step.size() > 3) {
-            auto* view = qobject_cast<QAbstractItemView*>(w);
-            const QAbstractItemModel* model = view ? view->model() : nullptr;
-            const int column = step.at(2).toInt();
-            const QString text = step.mid(3).join(u' ');
-            int row = 0;
-            while (model && row < model->rowCount() &&
-                   model->index(row, column).data().toString() != text) {
-                ++row;
-            }
-            if (!model || row >= model->rowCount()) {
-                return false;
-            }
-            const QModelIndex index = model->index(row, column);
-            view->scrollTo(index);
-            tap(view->viewport(), view->visualRect(index).center());
-        }
-        return true;
-    }
-
     QList<QStringList> steps_;
     QString watched_;
     qsizetype next_ = 0;
+    QElapsedTimer pausing_;
     QTimer timer_;
 };
 
@@ -191,6 +100,9 @@ class AppDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "appdriver.json")
 public:
     QObject* create(const QString&, const QString&) override {
+        if (qEnvironmentVariableIsSet("APP_MONKEY_SEED")) {
+            return new Monkey(Monkey::Settings::fromEnvironment());
+        }
         return new AppDriver(qEnvironmentVariable("APP_DRIVER_SCRIPT"));
     }
 };
