@@ -2,11 +2,14 @@
 // back one file or a cancel; neither it nor the camera counts as the app
 // going to the background; without a video input the camera has nothing
 // to open.
+#include <QApplication>
 #include <QCameraDevice>
 #include <QFile>
 #include <QFileDialog>
 #include <QMediaDevices>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform/desktop/desktopcamera.h"
@@ -52,6 +55,37 @@ private slots:
         QTRY_VERIFY(!library.dialog());
         QCOMPARE(off.size(), 0);
         QVERIFY(stage.isVisible());
+    }
+
+    // A name typed that is not there: Qt's own check would open a warning box
+    // in a loop of its own; the picker reports the failure instead.
+    void pickerRefusesAMissingFileWithoutABoxOfItsOwn() {
+        QWidget stage;
+        stage.show();
+        QTemporaryDir dir;
+        platform::DesktopPictureLibrary library(&stage);
+        QSignalSpy picked(&library, &platform::PictureSource::picked);
+        QSignalSpy failed(&library, &platform::PictureSource::failed);
+        library.open();
+        QFileDialog* dialog = library.dialog();
+        QVERIFY(dialog);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.filePath(QStringLiteral("nao-existe.png")));
+        // A box opened by accept() would hold this call in its own loop until
+        // the timer closes it, and it would be seen here.
+        bool boxSeen = false;
+        QTimer::singleShot(200, [&boxSeen] {
+            if (QWidget* box = QApplication::activeModalWidget();
+                box && qobject_cast<QMessageBox*>(box)) {
+                boxSeen = true;
+                box->close();
+            }
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        QCOMPARE(picked.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QTest::qWait(300);
+        QVERIFY(!boxSeen);
     }
 
     void pickerCancelIsOneCancel() {

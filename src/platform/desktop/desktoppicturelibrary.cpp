@@ -20,7 +20,9 @@ void DesktopPictureLibrary::open() {
                               QStringLiteral("Imagens (*.jpg *.jpeg *.png *.gif *.bmp *.webp)"));
     dialog_->setObjectName(QStringLiteral("escolherfoto"));
     dialog_->setAccessibleName(QStringLiteral("Escolher uma foto"));
-    dialog_->setFileMode(QFileDialog::ExistingFile);
+    // Any file: for a name that is not there, Qt's own check would open a
+    // warning box with exec(), a loop of its own. chosen() refuses it instead.
+    dialog_->setFileMode(QFileDialog::AnyFile);
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QFileDialog::fileSelected, this, &DesktopPictureLibrary::chosen);
