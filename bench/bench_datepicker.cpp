@@ -18,6 +18,7 @@
 #include "app/designarea.h"
 #include "booking/datepicker.h"
 #include "median.h"
+#include "offscreenmain.h"
 #include "platform/deviceclock.h"
 
 namespace {
@@ -134,14 +135,5 @@ BENCHMARK(BM_FirstDrawNewLook)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appearance::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include "booking/dayschedule.h"
 #include "exchange/xmlexchange.h"
 #include "median.h"
+#include "offscreenmain.h"
 
 namespace {
 
@@ -183,14 +184,5 @@ BENCHMARK(BM_BuildOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appearance::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "app/appearance.h"
 #include "app/designarea.h"
 #include "median.h"
+#include "offscreenmain.h"
 #include "services/photobox.h"
 #include "services/photostrip.h"
 
@@ -82,14 +83,5 @@ BENCHMARK(BM_DriftFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appearance::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "app/mainview.h"
 #include "app/screenregistry.h"
 #include "median.h"
+#include "offscreenmain.h"
 #include "support/probingplatform.h"
 #include "support/residentmemory.h"
 #include "support/scriptedserver.h"
@@ -64,11 +65,5 @@ BENCHMARK(BM_StartToLoginButton)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appearance::install(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
