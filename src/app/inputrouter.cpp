@@ -76,9 +76,20 @@ bool InputRouter::onStage(QObject* watched) const {
 
 // A key event travels from the focus widget up to the window; only its
 // first receiver counts, so each press runs a handler once.
+// A drop-down's list is a window of its own, yet a part of the stage: the
+// keys it holds (also when it kept the focus after closing) are the stage's.
+bool InputRouter::ownsKeys(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == &stage_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 InputRouter::KeyTarget InputRouter::keyTarget(QObject* watched) const {
     KeyTarget target;
-    if (!onStage(watched)) {
+    if (!watched->isWidgetType() || !ownsKeys(static_cast<QWidget*>(watched))) {
         return target;
     }
     auto* widget = static_cast<QWidget*>(watched);
@@ -88,7 +99,7 @@ InputRouter::KeyTarget InputRouter::keyTarget(QObject* watched) const {
         }
     }
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == &stage_ || stage_.isAncestorOf(focus))) {
+    if (focus && ownsKeys(focus)) {
         target.first = widget == focus;
     } else {
         target.first = widget == stage_.window();

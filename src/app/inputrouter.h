@@ -91,6 +91,7 @@ private:
     KeyTarget keyTarget(QObject* watched) const;
     bool onStage(QObject* watched) const;
     bool keyEvent(QKeyEvent* event, bool press, bool inMessageBox);
+    bool ownsKeys(const QWidget* widget) const;
     void swiped(const Swipe& swipe);
     void mouseDrag(QEvent* event);
     void pointerSeen(const QMouseEvent* event);
