@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -100,6 +101,10 @@ void MainView::leaveCurrent() {
     screen->hide();
     screen->deleteLater();
     current_ = nullptr;
+    // The style caches drawn drop-downs, headers and scroll bars under keys
+    // that hold each widget's own palette: what a screen left there can never
+    // be found again, and would fill the cache to its 10 MB over a day.
+    QPixmapCache::clear();
 }
 
 DevLog& MainView::devLog() {

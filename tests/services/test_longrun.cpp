@@ -3,11 +3,11 @@
 // visits of every screen. Resident memory must stay within 2 MB of where it
 // stood once warm, and nothing a screen made (timer, web view, picture
 // loader, fireworks) may outlive it. LONGRUN_MINUTES, LONGRUN_MESSAGES and
-// LONGRUN_VISITS set the full run (1440, 100, 100), LONGRUN_SCREEN=N visits screen N only; CI runs
-// a shortened one.
+// LONGRUN_VISITS set the full run (1440, 100, 100) and LONGRUN_SCREEN=N
+// visits screen N only. CI runs a shortened one, with visits enough that
+// what each leaves behind adds up past the limit.
 #include <QBuffer>
 #include <QComboBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -57,9 +57,6 @@ QString residentParts() {
 }
 
 double residentAfterTrim() {
-    if (qEnvironmentVariableIsSet("LONGRUN_CLEAR_PIXMAPS")) {
-        QPixmapCache::clear();
-    }
     malloc_trim(0);
     return testsupport::residentMegabytes();
 }
@@ -229,7 +226,7 @@ private slots:
     void aDayOfRefreshesMessagesAndVisitsHoldsMemory() {
         const int minutes = setting("LONGRUN_MINUTES", 120);
         const int messages = setting("LONGRUN_MESSAGES", 10);
-        const int rounds = setting("LONGRUN_VISITS", 3);
+        const int rounds = setting("LONGRUN_VISITS", 30);
         Run run;
         // Warm: every screen once, a few refreshes and messages, so that
         // caches and pools have their size.
@@ -268,21 +265,17 @@ private slots:
         }
         run.app.settle();
         const double grownUntrimmed = testsupport::residentMegabytes() - warmUntrimmed;
-        const double cacheBound = QPixmapCache::cacheLimit() / 1024.0;
         const double grown = residentAfterTrim() - warm;
         qInfo("once warm: %s; at the end: %s", qPrintable(warmParts), qPrintable(residentParts()));
         qInfo(
             "%d minute refreshes, %d picture messages, %d screen visits: resident memory %.1f MB "
-            "once warm, grown by %.2f MB (%.2f MB with Qt's pixmap cache, bounded at %.0f MB)",
-            minutes, sent, run.visits_, warm, grown, grownUntrimmed, cacheBound);
+            "once warm, grown by %.2f MB (%.2f MB before the heap's free pages went back)",
+            minutes, sent, run.visits_, warm, grown, grownUntrimmed);
 #if defined(__SANITIZE_ADDRESS__)
         // The sanitizer's quarantine holds freed memory: no figure to judge.
         return;
 #endif
         QVERIFY2(grown < 2.0, qPrintable(QStringLiteral("grew by %1 MB").arg(grown)));
-        QVERIFY2(
-            grownUntrimmed < cacheBound + 2.0,
-            qPrintable(QStringLiteral("grew by %1 MB with the pixmap cache").arg(grownUntrimmed)));
     }
 };
 
