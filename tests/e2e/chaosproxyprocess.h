@@ -11,12 +11,15 @@ public:
         process_.kill();
         process_.waitForFinished(5000);
     }
-    bool start(quint16 upstream, quint64 seed, double rate, int maxDelayMs) {
+    bool start(quint16 upstream, quint64 seed, double rate, int maxDelayMs,
+               const QStringList& more = {}) {
         process_.setProgram(QStringLiteral(CHAOS_PROXY));
-        process_.setArguments({QStringLiteral("--upstream"), QString::number(upstream),
-                               QStringLiteral("--seed"), QString::number(seed),
-                               QStringLiteral("--rate"), QString::number(rate),
-                               QStringLiteral("--max-delay-ms"), QString::number(maxDelayMs)});
+        process_.setArguments(QStringList{QStringLiteral("--upstream"), QString::number(upstream),
+                                          QStringLiteral("--seed"), QString::number(seed),
+                                          QStringLiteral("--rate"), QString::number(rate),
+                                          QStringLiteral("--max-delay-ms"),
+                                          QString::number(maxDelayMs)} +
+                              more);
         process_.start();
         if (!process_.waitForStarted(10000)) {
             return false;

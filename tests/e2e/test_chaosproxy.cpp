@@ -111,6 +111,32 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(faultsOf(again.faults()), faults.mid(0, 10));
     }
+
+    // Spells of calm pass every exchange of theirs, so an errand of several
+    // exchanges can get through; the other spells keep spoiling.
+    void calmSpellsPassWholeSpells() {
+        StandIn server;
+        QVERIFY(server.start());
+        ChaosProxy chaos;
+        constexpr int kSpell = 4;
+        QVERIFY(chaos.start(server.port(), 7, 1.0, 20,
+                            {QStringLiteral("--calm"), QStringLiteral("0.5"),
+                             QStringLiteral("--spell"), QString::number(kSpell)}));
+        for (int i = 0; i < 10 * kSpell; ++i) {
+            fetch(chaos.port());
+        }
+        QTest::qWait(200);
+        const QStringList faults = faultsOf(chaos.faults());
+        QCOMPARE(faults.size(), 10 * kSpell);
+        int calm = 0;
+        for (int spell = 0; spell < 10; ++spell) {
+            const QStringList these = faults.mid(spell * kSpell, kSpell);
+            const qsizetype passed = these.count(QStringLiteral("pass"));
+            QVERIFY2(passed == 0 || passed == kSpell, qPrintable(these.join(u' ')));
+            calm += passed == kSpell ? 1 : 0;
+        }
+        QVERIFY2(calm > 0 && calm < 10, qPrintable(faults.join(u' ')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChaosProxy)

@@ -2,9 +2,11 @@
 // the stand-in, run after run on one storage, each run ending the app by one
 // of its ways. No run may crash, hang, report a sanitizer fault, show a
 // screen the registry lacks or lose the options key. MONKEY_SEED,
-// MONKEY_EVENTS, MONKEY_CHAOS_RATE (0.3) and MONKEY_STRICT_STALLS=1 (fail on an event-loop stall
-// over 100 ms) set a longer campaign, APP_MONKEY_TRACE=1 prints every event; a failing seed is
-// printed with its replay.
+// MONKEY_EVENTS, MONKEY_CHAOS_RATE (0.3), MONKEY_CALM (0.5, the share of the
+// proxy's calm spells) and MONKEY_STRICT_STALLS=1 (fail on an event-loop stall
+// over 100 ms) set a longer campaign, APP_MONKEY_TRACE=1 prints every event; a
+// failing seed is printed with its replay. A campaign of 5,000 events or more
+// must also have finished every kind of errand.
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,7 +96,10 @@ private slots:
         const double rate = qEnvironmentVariableIsSet("MONKEY_CHAOS_RATE")
                                 ? qEnvironmentVariable("MONKEY_CHAOS_RATE").toDouble()
                                 : 0.3;
-        QVERIFY(chaos.start(server.port(), seed, rate, 10000));
+        const QString calm = qEnvironmentVariableIsSet("MONKEY_CALM")
+                                 ? qEnvironmentVariable("MONKEY_CALM")
+                                 : QStringLiteral("0.5");
+        QVERIFY(chaos.start(server.port(), seed, rate, 10000, {QStringLiteral("--calm"), calm}));
         QTemporaryDir home;
         const QString picture = home.filePath(QStringLiteral("foto.png"));
         QImage image(120, 90, QImage::Format_RGB32);
@@ -109,6 +114,7 @@ private slots:
         qint64 worst = 0;
         QStringList ways;
         QStringList errands;
+        QMap<QString, int> finished;
         int run = 0;
         // An app that ends itself (a random tap on a way out) hands the rest
         // to the next run; the bound keeps a monkey that ends at once from
@@ -149,6 +155,9 @@ private slots:
             stalls += m.captured(2).toInt();
             worst = std::max(worst, m.captured(3).toLongLong());
             errands.append(m.captured(4));
+            for (const QString& kind : m.captured(4).split(u',', Qt::SkipEmptyParts)) {
+                finished[kind.section(u'=', 0, 0)] += kind.section(u'=', 1).toInt();
+            }
             ways.append(m.captured(6));
             if (strictStalls) {
                 QVERIFY2(m.captured(2).toInt() == 0,
@@ -163,6 +172,19 @@ private slots:
             faults.count("chaos ") - faults.count(" pass "), qPrintable(errands.join(u' ')),
             qPrintable(ways.join(u' ')));
         QVERIFY2(ran >= events, qPrintable(replay));
+        QStringList totals;
+        for (auto it = finished.cbegin(); it != finished.cend(); ++it) {
+            totals.append(QStringLiteral("%1=%2").arg(it.key()).arg(it.value()));
+        }
+        qInfo("errands finished: %s", qPrintable(totals.join(u' ')));
+        if (events >= 5000) {
+            for (const char* kind :
+                 {"login", "booking", "cancellation", "profile-save", "upload"}) {
+                QVERIFY2(finished.value(QLatin1String(kind)) > 0,
+                         qPrintable(QStringLiteral("no %1 finished: ").arg(QLatin1String(kind)) +
+                                    replay));
+            }
+        }
     }
 };
 

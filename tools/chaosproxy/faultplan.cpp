@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator64>
 
+#include <algorithm>
 #include <array>
 
 QString faultName(Fault fault) {
@@ -26,8 +27,21 @@ QString faultName(Fault fault) {
     return {};
 }
 
-FaultPlan::FaultPlan(std::uint64_t seed, double faultRate, int maxDelayMs)
-    : seed_(seed), faultRate_(faultRate), maxDelayMs_(maxDelayMs) {}
+FaultPlan::FaultPlan(std::uint64_t seed, double faultRate, int maxDelayMs, double calmShare,
+                     int spell)
+    : seed_(seed),
+      faultRate_(faultRate),
+      maxDelayMs_(maxDelayMs),
+      calmShare_(calmShare),
+      spell_(std::uint64_t(std::max(1, spell))) {}
+
+bool FaultPlan::calm(std::uint64_t exchange) const {
+    if (calmShare_ <= 0) {
+        return false;
+    }
+    QRandomGenerator64 rng(~seed_ * 0xC2B2AE3D27D4EB4FULL + exchange / spell_);
+    return rng.generateDouble() < calmShare_;
+}
 
 FaultChoice FaultPlan::choose(std::uint64_t exchange) const {
     // One generator per exchange: the choice does not hang on how many
@@ -35,7 +49,7 @@ FaultChoice FaultPlan::choose(std::uint64_t exchange) const {
     QRandomGenerator64 rng(seed_ * 0x9E3779B97F4A7C15ULL + exchange);
     FaultChoice choice;
     choice.noise = rng.generate();
-    if (rng.generateDouble() >= faultRate_) {
+    if (rng.generateDouble() >= faultRate_ || calm(exchange)) {
         return choice;
     }
     static constexpr std::array<Fault, 7> kFaults{Fault::Garbage,  Fault::Empty, Fault::Truncated,

@@ -18,16 +18,24 @@ struct FaultChoice {
 };
 
 // The fault of each exchange, from the seed and the exchange's number alone,
-// so that a run replays the same faults in the same order.
+// so that a run replays the same faults in the same order. Exchanges come in
+// spells of `spell`; a share `calmShare` of the spells, drawn from the seed,
+// passes everything, so that a customer's errand of several exchanges can
+// also get through between the storms.
 class FaultPlan {
 public:
-    FaultPlan(std::uint64_t seed, double faultRate, int maxDelayMs);
+    FaultPlan(std::uint64_t seed, double faultRate, int maxDelayMs, double calmShare = 0,
+              int spell = 32);
     FaultChoice choose(std::uint64_t exchange) const;
 
 private:
+    bool calm(std::uint64_t exchange) const;
+
     std::uint64_t seed_;
     double faultRate_;
     int maxDelayMs_;
+    double calmShare_;
+    std::uint64_t spell_;
 };
 
 // `size` bytes of noise from `seed`: binary, with stray markup in it.

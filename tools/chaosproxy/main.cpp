@@ -1,4 +1,5 @@
 // chaosproxy --upstream PORT [--port PORT] [--seed N] [--rate R] [--max-delay-ms MS]
+//            [--calm SHARE] [--spell N]
 // Prints "listening on PORT" once it accepts connections, then one line per
 // exchange on standard error: its number, its fault and its request line.
 #include <QCommandLineParser>
@@ -27,7 +28,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption delay(QStringLiteral("max-delay-ms"),
                                    QStringLiteral("Longest delay of a delayed exchange."),
                                    QStringLiteral("ms"), QStringLiteral("10000"));
-    parser.addOptions({upstream, port, seed, rate, delay});
+    const QCommandLineOption calm(QStringLiteral("calm"),
+                                  QStringLiteral("Share of spells that spoil nothing, 0 to 1."),
+                                  QStringLiteral("share"), QStringLiteral("0"));
+    const QCommandLineOption spell(QStringLiteral("spell"),
+                                   QStringLiteral("Exchanges in a spell of calm or storm."),
+                                   QStringLiteral("n"), QStringLiteral("32"));
+    parser.addOptions({upstream, port, seed, rate, delay, calm, spell});
     parser.process(app);
 
     const quint16 upstreamPort = parser.value(upstream).toUShort();
@@ -36,7 +43,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const FaultPlan plan(parser.value(seed).toULongLong(), parser.value(rate).toDouble(),
-                         parser.value(delay).toInt());
+                         parser.value(delay).toInt(), parser.value(calm).toDouble(),
+                         parser.value(spell).toInt());
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, parser.value(port).toUShort())) {
         std::fprintf(stderr, "chaosproxy: %s\n", qPrintable(server.errorString()));
