@@ -18,8 +18,8 @@ struct Ended {
 };
 
 // Offscreen, the driver plugin loaded, every host through the proxy on
-// `proxyPort`, storage under `home`, no session bus (the keychain answers
-// at once that it has no store).
+// `proxyPort`, storage under `home`, no session bus and no display (the
+// keychain answers at once that it has no store).
 inline QProcessEnvironment appEnvironment(const QString& home, quint16 proxyPort) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -37,7 +37,13 @@ inline QProcessEnvironment appEnvironment(const QString& home, quint16 proxyPort
     QFile::setPermissions(home + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // A bus that is not there: with none named, a display in the test's
+    // environment would have the bus autolaunched, and with it the
+    // machine's own keyring, which may keep the app waiting.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + home + QStringLiteral("/runtime/no-bus"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return env;
 }
 
