@@ -6,7 +6,7 @@
 // proxy's calm spells) and MONKEY_STRICT_STALLS=1 (fail on an event-loop stall
 // over 100 ms) set a longer campaign, APP_MONKEY_TRACE=1 prints every event; a
 // failing seed is printed with its replay. A campaign of 5,000 events or more
-// must also have finished every kind of errand.
+// must also have finished every kind of errand and shown every screen.
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,6 +115,8 @@ private slots:
         QStringList ways;
         QStringList errands;
         QMap<QString, int> finished;
+        QSet<int> shown;
+        static const QRegularExpression screensField(QStringLiteral(" screens (\\S*) "));
         int run = 0;
         // An app that ends itself (a random tap on a way out) hands the rest
         // to the next run; the bound keeps a monkey that ends at once from
@@ -155,6 +157,10 @@ private slots:
             stalls += m.captured(2).toInt();
             worst = std::max(worst, m.captured(3).toLongLong());
             errands.append(m.captured(4));
+            const QString visited = screensField.match(m.captured(0)).captured(1);
+            for (const QString& n : visited.split(u',', Qt::SkipEmptyParts)) {
+                shown.insert(n.toInt());
+            }
             for (const QString& kind : m.captured(4).split(u',', Qt::SkipEmptyParts)) {
                 finished[kind.section(u'=', 0, 0)] += kind.section(u'=', 1).toInt();
             }
@@ -176,10 +182,19 @@ private slots:
         for (auto it = finished.cbegin(); it != finished.cend(); ++it) {
             totals.append(QStringLiteral("%1=%2").arg(it.key()).arg(it.value()));
         }
-        qInfo("errands finished: %s", qPrintable(totals.join(u' ')));
+        QStringList missing;
+        for (const QString& n : screens.split(u',')) {
+            if (!shown.contains(n.toInt())) {
+                missing.append(n);
+            }
+        }
+        qInfo("errands finished: %s; screens never shown: %s", qPrintable(totals.join(u' ')),
+              missing.isEmpty() ? "none" : qPrintable(missing.join(u',')));
         if (events >= 5000) {
-            for (const char* kind :
-                 {"login", "booking", "cancellation", "profile-save", "upload"}) {
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("screens never shown: ") +
+                                                   missing.join(u',') + u' ' + replay));
+            for (const char* kind : {"login", "booking", "cancellation", "profile-save", "upload",
+                                     "password-mail", "not-authorised"}) {
                 QVERIFY2(finished.value(QLatin1String(kind)) > 0,
                          qPrintable(QStringLiteral("no %1 finished: ").arg(QLatin1String(kind)) +
                                     replay));

@@ -105,6 +105,58 @@ private slots:
         QVERIFY(library.dialog());
     }
 
+    // Qt writes its settings file, with a disk sync, whenever a picker is
+    // destroyed: the stage keeps one picker, so no pick waits on the disk.
+    void oneStagePickerServesEveryPick() {
+        const QString settings =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/QtProject.conf");
+        QFile::remove(settings);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("foto.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto stage = std::make_unique<QWidget>();
+        stage->show();
+        QPointer<QFileDialog> first;
+        for (int round = 0; round < 3; ++round) {
+            // A library of its own each time, as each visit of the profile has.
+            platform::DesktopPictureLibrary library(stage.get());
+            QSignalSpy picked(&library, &platform::PictureSource::picked);
+            library.open();
+            QFileDialog* dialog = library.dialog();
+            QVERIFY(dialog);
+            if (!first) {
+                first = dialog;
+            }
+            QCOMPARE(dialog, first.data());
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+            QCOMPARE(picked.size(), 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(first);
+            QVERIFY(!QFile::exists(settings));
+        }
+        // An earlier library hears nothing of a later one's pick.
+        platform::DesktopPictureLibrary earlier(stage.get());
+        platform::DesktopPictureLibrary later(stage.get());
+        QSignalSpy earlierPicked(&earlier, &platform::PictureSource::picked);
+        QSignalSpy earlierCanceled(&earlier, &platform::PictureSource::canceled);
+        earlier.open();
+        earlier.dialog()->reject();
+        QCOMPARE(earlierCanceled.size(), 1);
+        later.open();
+        QVERIFY(!earlier.dialog());
+        later.dialog()->reject();
+        QCOMPARE(earlierCanceled.size(), 1);
+        QCOMPARE(earlierPicked.size(), 0);
+        stage.reset();
+        QVERIFY(!first);
+        QVERIFY(QFile::exists(settings));  // written once, with the stage
+    }
+
     void cameraWithoutVideoInputOpensNothing() {
         if (!QMediaDevices::videoInputs().isEmpty()) {
             QSKIP("this machine has a camera");

@@ -19,11 +19,14 @@ public:
     // A file system is always there to browse.
     bool available() const override { return true; }
     void open() override;
-    // The picker while it is open.
-    QFileDialog* dialog() const { return dialog_; }
+    // The picker while it is open for this library.
+    QFileDialog* dialog() const;
 
 private:
+    QFileDialog* stagePicker();
+    bool openedHere() const;
     void chosen(const QString& filePath);
+    void refused();
 
     QPointer<QWidget> stage_;
     QPointer<QFileDialog> dialog_;

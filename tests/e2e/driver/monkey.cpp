@@ -81,7 +81,14 @@ Monkey::Monkey(Settings settings)
     const QString logIn = QStringLiteral(
         "wait btnentrar; type txtlogin demo; type txtsenha demo123; click btnentrar");
     routines_ = {
-        {QStringLiteral("login"), script(logIn)},
+        {QStringLiteral("login"), script(logIn), 8},
+        {QStringLiteral("password-mail"),
+         script(QStringLiteral("click btnesqueci; type campo mariana@espacobeleza.example; "
+                               "click btnsenha; click btnvoltasenha"))},
+        // The notice's one button ends the app: the run ends with it.
+        {QStringLiteral("not-authorised"),
+         script(QStringLiteral("wait btnentrar; type txtlogin pendente; type txtsenha demo123; "
+                               "click btnentrar; click btncloseapli"))},
         {QStringLiteral("booking"),
          script(QStringLiteral("click btnwh1; click btnaddagenda; select combofunc Bruno Carvalho; "
                                "cell lista 1 AGENDAR; select comboservice Barba; click btnagendar; "
@@ -245,7 +252,18 @@ bool Monkey::startRoutine() {
     if (ready.isEmpty()) {
         return false;
     }
-    routine_ = ready.at(int(rng_.bounded(quint32(ready.size()))));
+    int total = 0;
+    for (int i : ready) {
+        total += routines_.at(i).weight;
+    }
+    int pick = int(rng_.bounded(quint32(total)));
+    for (int i : ready) {
+        pick -= routines_.at(i).weight;
+        if (pick < 0) {
+            routine_ = i;
+            break;
+        }
+    }
     routineStep_ = 0;
     stepWaited_.start();
     lastAction_ = routines_.at(routine_).name;

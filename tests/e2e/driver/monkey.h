@@ -14,7 +14,8 @@ class QWidget;
 // A seeded monkey inside the app's process: random taps, keys, swipes,
 // drags, typing, choices and pauses over whatever is shown, with now and then
 // a whole customer errand (a booking, a cancellation, a profile save, an
-// upload) so that those finish too. After its events it checks that the
+// upload, a password mail, a customer not yet authorised) so that those
+// finish too and every screen is reached. After its events it checks that the
 // options key still answers and ends the app by one of its ways; it may also
 // end it early. It reports on standard error, one line each:
 //   monkey: stall MS after ACTION     the event loop was late by MS
@@ -39,6 +40,7 @@ private:
     struct Routine {
         QString name;
         QList<QStringList> steps;
+        int weight = 1;  // its chances against the others ready with it
     };
 
     void tick();
