@@ -101,7 +101,7 @@ void XmlExchange::get(const QUrl& url, Handlers handlers) {
 }
 
 void XmlExchange::upload(const QUrl& url, const QString& fieldName, const QString& filePath,
-                         Handlers handlers) {
+                         Handlers handlers, const QString& sentName) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         // Reported as a failed transfer, later, like any other: the caller
@@ -116,7 +116,7 @@ void XmlExchange::upload(const QUrl& url, const QString& fieldName, const QStrin
     }
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    QString fileName = QFileInfo(filePath).fileName();
+    QString fileName = sentName.isEmpty() ? QFileInfo(filePath).fileName() : sentName;
     fileName.replace(u'"', u'_');
     part.setRawHeader("Content-Disposition",
                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")

@@ -79,9 +79,10 @@ public:
     void postEmpty(const QUrl& url, Handlers handlers);
     // Plain GET.
     void get(const QUrl& url, Handlers handlers);
-    // Multipart POST of one file under the form field `fieldName`.
+    // Multipart POST of one file under the form field `fieldName`, named
+    // `sentName` in the form (empty: the file's own name).
     void upload(const QUrl& url, const QString& fieldName, const QString& filePath,
-                Handlers handlers);
+                Handlers handlers, const QString& sentName = QString());
 
     QNetworkAccessManager* network() const { return nam_; }
 

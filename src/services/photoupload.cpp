@@ -1,6 +1,5 @@
 #include "services/photoupload.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -58,9 +57,9 @@ QString PhotoUpload::start(const QString& dominio, const QString& cod, const QSt
     const QDateTime now = clock_.now();
     const QString name =
         uploadName(cod, now.isValid() ? now : QDateTime::currentDateTime(), filePath);
-    const QString copy = dir_.filePath(name);
-    QFile::remove(copy);
-    if (!dir_.isValid() || !QFile::copy(filePath, copy)) {
+    // Sent straight from the picked file under its upload name: a copy on
+    // disk would cost a disk sync on the app's loop.
+    if (!QFileInfo(filePath).isReadable()) {
         const QString why = QStringLiteral("não foi possível ler a foto: ") + filePath;
         QTimer::singleShot(0, this, [this, number, why] {
             if (number == latest_) {
@@ -73,29 +72,26 @@ QString PhotoUpload::start(const QString& dominio, const QString& cod, const QSt
     query.addQueryItem(QStringLiteral("caminho"), cod);
     exchange::Handlers handlers;
     const QPointer<PhotoUpload> self(this);
-    const auto current = [self, number] { return self && number == self->latest_; };
-    handlers.onProgress = [self, current](qint64 sent, qint64 total) {
-        if (current()) {
+    handlers.onProgress = [self, number](qint64 sent, qint64 total) {
+        if (self && self->latest_ == number) {
             emit self->progress(sent, total);
         }
     };
     // Only a transfer that ended well is a stored picture; the answer's
     // body is not read.
-    handlers.onComplete = [self, current, name, copy](const exchange::Answer&) {
-        QFile::remove(copy);
-        if (current()) {
+    handlers.onComplete = [self, number, name](const exchange::Answer&) {
+        if (self && self->latest_ == number) {
             emit self->completed(name);
         }
     };
-    handlers.onIOError = [self, current, copy](const QString& why) {
-        QFile::remove(copy);
-        if (current()) {
+    handlers.onIOError = [self, number](const QString& why) {
+        if (self && self->latest_ == number) {
             emit self->failed(why);
         }
     };
     exchange_.upload(
         exchange::serverUrl(dominio, QStringLiteral("/sistema/php/upload2.php"), query), kFieldName,
-        copy, std::move(handlers));
+        filePath, std::move(handlers), name);
     return name;
 }
 

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace exchange {
 class XmlExchange;
@@ -44,8 +43,6 @@ signals:
 private:
     exchange::XmlExchange& exchange_;
     platform::DeviceClock& clock_;
-    // The copies under their upload names; gone with the uploader.
-    QTemporaryDir dir_;
     int latest_ = 0;
 };
 
