@@ -56,6 +56,14 @@ bool insideFileDialog(const QWidget* w) {
     return qobject_cast<const QFileDialog*>(w->window()) != nullptr;
 }
 
+// The profile's fields that the monkey's own errands log in and mail with:
+// a random text saved there would lock the rest of the campaign out.
+bool credential(const QLineEdit* e) {
+    static const QStringList kCredentials{QStringLiteral("cadlogin"), QStringLiteral("cadsenha"),
+                                          QStringLiteral("cademail")};
+    return kCredentials.contains(e->objectName());
+}
+
 }  // namespace
 
 Monkey::Settings Monkey::Settings::fromEnvironment() {
@@ -357,6 +365,9 @@ void Monkey::pressKey() {
                                                95,
                                                Qt::Key_NumberSign};
     const int key = kKeys[rng_.bounded(quint32(kKeys.size()))];
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && credential(e)) {
+        e->clearFocus();  // its keys go to the stage instead
+    }
     lastAction_ = QStringLiteral("key %1").arg(key);
     driver::key(key);
 }
@@ -411,7 +422,7 @@ QString Monkey::anyText() {
 void Monkey::typeText() {
     QList<QLineEdit*> edits;
     for (QWidget* w : controls()) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !credential(e)) {
             edits.append(e);
         }
     }
