@@ -26,6 +26,7 @@
 #include "booking/slots.h"
 #include "booking/vibratinghint.h"
 #include "bookinganswers.h"
+#include "support/pngbytes.h"
 #include "support/testapp.h"
 
 using booking::BookingBox;
@@ -217,11 +218,7 @@ QImage portrait() {
 }
 
 QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(image);
 }
 
 // The notice's text with its styled runs marked: *text* bold, *#rrggbb:text*

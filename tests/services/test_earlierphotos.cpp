@@ -1,6 +1,5 @@
 // Screen 65: the earlier photos' strip, its drift and the enlarged view,
 // against a scripted server.
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +20,7 @@
 #include "services/photostrip.h"
 #include "services/photothumbnail.h"
 #include "support/accessibility.h"
+#include "support/pngbytes.h"
 #include "support/testapp.h"
 
 using services::EarlierPhotosScreen;
@@ -68,11 +68,7 @@ QByteArray pngOf(const QSize& size, const QColor& colour) {
     p.setPen(QPen(Qt::white, 6));
     p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(20, 20, -20, -20));
     p.end();
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return out;
+    return testsupport::pngBytes(image);
 }
 
 const QSize kThumbSize(180, 150);

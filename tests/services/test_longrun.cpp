@@ -6,7 +6,6 @@
 // LONGRUN_VISITS set the full run (1440, 100, 100) and LONGRUN_SCREEN=N
 // visits screen N only. CI runs a shortened one, with visits enough that
 // what each leaves behind adds up past the limit.
-#include <QBuffer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "services/pushnotifications.h"
 #include "services/servicessession.h"
 #include "support/blankscreen.h"
+#include "support/pngbytes.h"
 #include "support/residentmemory.h"
 #include "support/testapp.h"
 
@@ -62,13 +62,7 @@ double residentAfterTrim() {
 }
 
 QByteArray png(const QColor& color) {
-    QImage image(200, 150, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(QSize(200, 150), color);
 }
 
 QString clockAt(int minute) {

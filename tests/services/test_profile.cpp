@@ -1,6 +1,5 @@
 // The profile screen (10): the registration data, its save and the photo
 // roads with the upload, against a scripted server.
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "services/photoupload.h"
 #include "services/profilescreen.h"
 #include "support/accessibility.h"
+#include "support/pngbytes.h"
 #include "support/testapp.h"
 
 using services::ProfileScreen;
@@ -30,13 +30,7 @@ const QString kUpload = QStringLiteral("/sistema/php/upload2.php");
 const QString kFolder = QStringLiteral("/sistema/imgclientes/");
 
 QByteArray png(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(QSize(width, height), color);
 }
 
 QByteArray profileAnswer(const QString& imagem = QStringLiteral("mariana.png")) {

@@ -1,7 +1,6 @@
 // Push notifications: the set-up at start-up, the registration report, the
 // message roads (a message while the app runs, a tapped notification's
 // launch) and the notification box with its picture.
-#include <QBuffer>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "services/servicessession.h"
 #include "support/accessibility.h"
 #include "support/blankscreen.h"
+#include "support/pngbytes.h"
 #include "support/testapp.h"
 
 using services::NotificationBox;
@@ -36,13 +36,7 @@ const QString kSimple = QStringLiteral("SimpleNotification");
 const QString kBitmap = QStringLiteral("BitmapNotification");
 
 QByteArray png(const QColor& color, QSize size = QSize(60, 40)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(size, color);
 }
 
 QString pictureUrl(const QString& name) {
